@@ -51,8 +51,7 @@ void WrapButton::paintEvent(QPaintEvent *)
     // The style draws the bevel and the focus frame; the caption is drawn below, as plain text.
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.drawItemText(captionRect(), captionFlags(), option.palette, isEnabled(), text(),
-                         QPalette::ButtonText);
+    painter.drawItemText(captionRect(), captionFlags(), option.palette, isEnabled(), text(), QPalette::ButtonText);
 }
 
 void WrapButton::keyPressEvent(QKeyEvent *event)

@@ -5,6 +5,7 @@
 // The stored layout: one row per option button, in tab order (Memo1 comes first).
 // Columns: member, name, caption, left/top/width/height, word wrap, visible at start, click action.
 // The window makes the buttons in this order, so it is also the keyboard focus order.
+// clang-format off
 const std::array<OptionRow, 80> kOptionCatalogue = {{
     {&TForm1::Button0Var1, "Button0Var1", u"1000 год до н.э.", {8, 272, 673, 25}, false, true, &TForm1::Button0Var1Click},
     {&TForm1::Button0Var2, "Button0Var2", u"2000 год любой эры", {8, 304, 673, 25}, false, true, &TForm1::Button0Var2Click},
@@ -87,3 +88,4 @@ const std::array<OptionRow, 80> kOptionCatalogue = {{
     {&TForm1::Button5Var2, "Button5Var2", u"Девушку красивую и умную", {8, 296, 673, 25}, false, false, &TForm1::Button5Var2Click},
     {&TForm1::Button5Var3, "Button5Var3", u"Ни черта мне от тебя, Черт, не надо", {8, 328, 673, 25}, false, false, &TForm1::Button5Var3Click},
 }};
+// clang-format on

@@ -44,7 +44,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    heldMessages.append({ type, context.category, context.file, context.function, context.line, text });
+    heldMessages.append({type, context.category, context.file, context.function, context.line, text});
 }
 
 #ifdef Q_OS_UNIX

@@ -13,6 +13,7 @@ struct NamedAction
     const char *name;
 };
 
+// clang-format off
 #define KVARBELO_ACTION(name) NamedAction{&TForm1::name, #name}
 
 inline const std::array<NamedAction, 71> kActions = {{
@@ -88,5 +89,6 @@ inline const std::array<NamedAction, 71> kActions = {{
     KVARBELO_ACTION(Button5Var2Click),
     KVARBELO_ACTION(Button5Var3Click),
 }};
+// clang-format on
 
 #undef KVARBELO_ACTION

@@ -73,8 +73,7 @@ double timedClick(QWidget &window, QPushButton *button)
 }
 
 // Runs work while closing any message window at its first chance; returns the message's text.
-template<typename Work>
-QString closingMessages(Work &&work)
+template<typename Work> QString closingMessages(Work &&work)
 {
     QString text;
     QTimer closer;
@@ -120,8 +119,8 @@ QList<ActionTiming> measureClicks(int repeats)
         const Action action = actionOf(transition.button);
         if (!action)
             continue; // the inert option
-        const auto named = std::find_if(kActions.begin(), kActions.end(),
-                                        [&](const NamedAction &a) { return a.action == action; });
+        const auto named
+            = std::find_if(kActions.begin(), kActions.end(), [&](const NamedAction &a) { return a.action == action; });
         if (named == kActions.end())
             qFatal("the action of %s is missing from bench/actions.h", qPrintable(transition.button));
         const QStringList &scene = graph.configurations[transition.from].visible;
@@ -168,8 +167,8 @@ QList<ActionTiming> measureClicks(int repeats)
             }
         }
         ActionTiming &timing = result[named - kActions.begin()];
-        const ActionTiming measured{timing.action, transition.button, median(game), median(floor),
-                                    transition.messageShown};
+        const ActionTiming measured{
+            timing.action, transition.button, median(game), median(floor), transition.messageShown};
         if (timing.button.isEmpty() || measured.ratio() > timing.ratio())
             timing = measured;
     }

@@ -89,38 +89,38 @@ int main(int argc, char *argv[])
     const StoryTiming story = measureStory(quick ? 1 : 3);
 
     Table table;
-    std::printf("%s\n", qUtf8Printable(u"Кварбело bench%1: Release, offscreen, no session bus; start-up %2 rounds x %3 runs,"
-                                          " clicks median of %4"_s
-                                              .arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
-                                              .arg(start.rounds)
-                                              .arg(start.runsPerRound)
-                                              .arg(clickRepeats)));
-    table.add({QString(), u"game"_s, u"baseline"_s, u"empty"_s, u"game/baseline"_s, u"game/empty"_s,
-               u"target"_s, u"met"_s});
+    std::printf("%s\n",
+        qUtf8Printable(u"Кварбело bench%1: Release, offscreen, no session bus; start-up %2 rounds x %3 runs,"
+                       " clicks median of %4"_s.arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
+                           .arg(start.rounds)
+                           .arg(start.runsPerRound)
+                           .arg(clickRepeats)));
+    table.add(
+        {QString(), u"game"_s, u"baseline"_s, u"empty"_s, u"game/baseline"_s, u"game/empty"_s, u"target"_s, u"met"_s});
 
     const double wallRatio = start.wallMs[Game] / start.wallMs[Baseline];
     table.add({u"start-up wall time, median"_s, fixed(start.wallMs[Game], 1) + u" ms"_s,
-               fixed(start.wallMs[Baseline], 1) + u" ms"_s, fixed(start.wallMs[Empty], 1) + u" ms"_s,
-               fixed(wallRatio, 3), fixed(start.wallMs[Game] / start.wallMs[Empty], 3),
-               u"<= %1x"_s.arg(fixed(kWallTarget, 2)), met(wallRatio <= kWallTarget)});
+        fixed(start.wallMs[Baseline], 1) + u" ms"_s, fixed(start.wallMs[Empty], 1) + u" ms"_s, fixed(wallRatio, 3),
+        fixed(start.wallMs[Game] / start.wallMs[Empty], 3), u"<= %1x"_s.arg(fixed(kWallTarget, 2)),
+        met(wallRatio <= kWallTarget)});
 
     const double instructionRatio = start.instructions[Game] / start.instructions[Baseline];
     table.add({u"start-up instructions (callgrind)"_s, fixed(start.instructions[Game] / 1e6, 2) + u" M"_s,
-               fixed(start.instructions[Baseline] / 1e6, 2) + u" M"_s,
-               fixed(start.instructions[Empty] / 1e6, 2) + u" M"_s, fixed(instructionRatio, 3),
-               fixed(start.instructions[Game] / start.instructions[Empty], 3),
-               u"<= %1x"_s.arg(fixed(kInstructionTarget, 2)), met(instructionRatio <= kInstructionTarget)});
+        fixed(start.instructions[Baseline] / 1e6, 2) + u" M"_s, fixed(start.instructions[Empty] / 1e6, 2) + u" M"_s,
+        fixed(instructionRatio, 3), fixed(start.instructions[Game] / start.instructions[Empty], 3),
+        u"<= %1x"_s.arg(fixed(kInstructionTarget, 2)), met(instructionRatio <= kInstructionTarget)});
 
     const double rssAbove = start.peakRssKiB[Game] - start.peakRssKiB[Baseline];
     auto mib = [](double kib) { return fixed(kib / 1024, 2) + u" MiB"_s; };
     table.add({u"start-up peak RSS, median"_s, mib(start.peakRssKiB[Game]), mib(start.peakRssKiB[Baseline]),
-               mib(start.peakRssKiB[Empty]), (rssAbove >= 0 ? u"+"_s : QString()) + mib(rssAbove),
-               u"+"_s + mib(start.peakRssKiB[Game] - start.peakRssKiB[Empty]), u"<= +1.00 MiB"_s,
-               met(rssAbove <= kRssTargetKiB)});
+        mib(start.peakRssKiB[Empty]), (rssAbove >= 0 ? u"+"_s : QString()) + mib(rssAbove),
+        u"+"_s + mib(start.peakRssKiB[Game] - start.peakRssKiB[Empty]), u"<= +1.00 MiB"_s,
+        met(rssAbove <= kRssTargetKiB)});
 
-    const auto reached = std::count_if(clicks.begin(), clicks.end(), [](const ActionTiming &c) { return !c.button.isEmpty(); });
+    const auto reached
+        = std::count_if(clicks.begin(), clicks.end(), [](const ActionTiming &c) { return !c.button.isEmpty(); });
     table.add({u"click to repaint, us: %1 actions (button)"_s.arg(reached), u"game"_s, u"floor"_s, QString(),
-               u"game/floor"_s});
+        u"game/floor"_s});
     const ActionTiming *worst = nullptr;
     for (const ActionTiming &click : clicks) {
         QString name = click.action;
@@ -132,26 +132,27 @@ int main(int argc, char *argv[])
             name += u" ("_s + click.button + u')';
         if (click.message)
             name += u" [message window]"_s;
-        table.add({name, fixed(click.gameUs, 0), fixed(click.floorUs, 0), QString(), fixed(click.ratio(), 2),
-                   QString(), u"<= %1x"_s.arg(fixed(kClickTarget, 2)), met(click.ratio() <= kClickTarget)});
+        table.add({name, fixed(click.gameUs, 0), fixed(click.floorUs, 0), QString(), fixed(click.ratio(), 2), QString(),
+            u"<= %1x"_s.arg(fixed(kClickTarget, 2)), met(click.ratio() <= kClickTarget)});
         if (!worst || click.ratio() > worst->ratio())
             worst = &click;
     }
     if (worst) {
         table.add({u"worst click: "_s + worst->action, fixed(worst->gameUs, 0), fixed(worst->floorUs, 0), QString(),
-                   fixed(worst->ratio(), 2), QString(), u"<= %1x"_s.arg(fixed(kClickTarget, 2)),
-                   met(worst->ratio() <= kClickTarget)});
+            fixed(worst->ratio(), 2), QString(), u"<= %1x"_s.arg(fixed(kClickTarget, 2)),
+            met(worst->ratio() <= kClickTarget)});
     }
 
     table.add({u"whole story: %1 scenes, %2 transitions"_s.arg(story.configurations).arg(story.transitions),
-               fixed(story.seconds, 2) + u" s"_s, QString(), QString(),
-               fixed(double(story.transitions) / story.seconds, 1) + u" /s"_s});
+        fixed(story.seconds, 2) + u" s"_s, QString(), QString(),
+        fixed(double(story.transitions) / story.seconds, 1) + u" /s"_s});
     table.print();
-    std::printf("baseline: bare Qt, the game's window size, a plain read-only pane with one paragraph and its vertical\n"
-                "  scroll bar always shown (as the game's), 80 plain buttons, 4 shown; empty: the bare window alone.\n"
-                "floor: bare Qt doing the same click in a new window of the game's shape: a plain button at the same\n"
-                "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
-                "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"
-                "  message window, a plain message box with the same text, closed at once like the game's.\n");
+    std::printf(
+        "baseline: bare Qt, the game's window size, a plain read-only pane with one paragraph and its vertical\n"
+        "  scroll bar always shown (as the game's), 80 plain buttons, 4 shown; empty: the bare window alone.\n"
+        "floor: bare Qt doing the same click in a new window of the game's shape: a plain button at the same\n"
+        "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
+        "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"
+        "  message window, a plain message box with the same text, closed at once like the game's.\n");
     return 0;
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char *kProgramNames[kStartPrograms] = {"kvarbelo_start_game", "kvarbelo_start_baseline",
-                                                       "kvarbelo_start_empty"};
+constexpr const char *kProgramNames[kStartPrograms]
+    = {"kvarbelo_start_game", "kvarbelo_start_baseline", "kvarbelo_start_empty"};
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -99,9 +99,8 @@ StartupFigures measureStartup(const QString &programDir, bool quick)
         std::fprintf(stderr, "start-up: hyperfine round %d of %d\n", round + 1, figures.rounds);
         const QString json = runner.scratch(QStringLiteral("round.json"));
         QStringList arguments = {QStringLiteral("-N"), QStringLiteral("--style"), QStringLiteral("none"),
-                                 QStringLiteral("--warmup"), QString::number(quick ? 1 : 3),
-                                 QStringLiteral("--runs"), QString::number(figures.runsPerRound),
-                                 QStringLiteral("--export-json"), json};
+            QStringLiteral("--warmup"), QString::number(quick ? 1 : 3), QStringLiteral("--runs"),
+            QString::number(figures.runsPerRound), QStringLiteral("--export-json"), json};
         int order[kStartPrograms];
         for (int i = 0; i < kStartPrograms; ++i) {
             order[i] = (round + i) % kStartPrograms;
@@ -123,11 +122,10 @@ StartupFigures measureStartup(const QString &programDir, bool quick)
     for (int i = 0; i < kStartPrograms; ++i) {
         figures.wallMs[i] = median(wall[i]);
         std::fprintf(stderr, "start-up: callgrind %s\n", kProgramNames[i]);
-        const QString report = runner.run(
-            QStringLiteral("valgrind"),
+        const QString report = runner.run(QStringLiteral("valgrind"),
             {QStringLiteral("--tool=callgrind"),
-             QStringLiteral("--callgrind-out-file=") + runner.scratch(QStringLiteral("callgrind.out")),
-             runner.program(i)});
+                QStringLiteral("--callgrind-out-file=") + runner.scratch(QStringLiteral("callgrind.out")),
+                runner.program(i)});
         figures.instructions[i] = captured(report, QStringLiteral("Collected\\s*:\\s*(\\d+)"));
     }
 
@@ -136,7 +134,8 @@ StartupFigures measureStartup(const QString &programDir, bool quick)
     std::fprintf(stderr, "start-up: peak RSS, %d rounds\n", rssRounds);
     for (int round = 0; round < rssRounds; ++round) {
         for (int i = 0; i < kStartPrograms; ++i) {
-            const QString report = runner.run(QStringLiteral("/usr/bin/time"), {QStringLiteral("-v"), runner.program(i)});
+            const QString report
+                = runner.run(QStringLiteral("/usr/bin/time"), {QStringLiteral("-v"), runner.program(i)});
             rss[i] << captured(report, QStringLiteral("Maximum resident set size \\(kbytes\\): (\\d+)"));
         }
     }

@@ -15,12 +15,14 @@ void TForm1::Button2Lev1Var1Click()
         hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
         showOptions({Button2Lev0Go, Button2Lev0Sit});
         Memo1->clear();
-        writeLines({u"Вася сидел на одном месте в течение дня, питаясь запасами хлеба и капающей сверху водой. Будем сидеть дальше или можно уже идти?"_s});
+        writeLines(
+            {u"Вася сидел на одном месте в течение дня, питаясь запасами хлеба и капающей сверху водой. Будем сидеть дальше или можно уже идти?"_s});
     } else {
         hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
         showOptions({ButtonGameOver});
         Memo1->clear();
-        writeLines({u"Вася сидел на месте весь день, питаясь черт знает чем и ловя капли воды, падающие сверху. А потом он отравился, когда сверху начал капать яд, и вы проиграли."_s});
+        writeLines(
+            {u"Вася сидел на месте весь день, питаясь черт знает чем и ловя капли воды, падающие сверху. А потом он отравился, когда сверху начал капать яд, и вы проиграли."_s});
     }
 }
 
@@ -38,10 +40,12 @@ void TForm1::Button2Lev1Var2Click()
 
 void TForm1::Button2Lev1Var3Click()
 {
-    hideOptions({Button2Lev0Go, Button2Lev0Sit, Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
+    hideOptions({Button2Lev0Go, Button2Lev0Sit, Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4,
+        Button2Lev1Var5});
     showOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     Memo1->clear();
-    writeLines({u"Вася долго скитался по темноте и даже влип во что-то. После тщетных попыток выбраться он понял, что надо что-то делать. Что именно, скажете вы, потому что после долгого скитания у Васи абсолютно атрофировалась тяга к принятию собственных решений."_s});
+    writeLines(
+        {u"Вася долго скитался по темноте и даже влип во что-то. После тщетных попыток выбраться он понял, что надо что-то делать. Что именно, скажете вы, потому что после долгого скитания у Васи абсолютно атрофировалась тяга к принятию собственных решений."_s});
 }
 
 void TForm1::Button2Lev1Var4Click()
@@ -49,7 +53,8 @@ void TForm1::Button2Lev1Var4Click()
     hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     showOptions({Button2Lev2Var1, Button2Lev2Var2, Button2Lev2Var3});
     Memo1->clear();
-    writeLines({u"Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?"_s});
+    writeLines(
+        {u"Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?"_s});
 }
 
 void TForm1::Button2Lev1Var5Click()
@@ -58,7 +63,8 @@ void TForm1::Button2Lev1Var5Click()
     hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     showOptions({Button2Dalee});
     Memo1->clear();
-    writeLines({u"На запах вкусненького и крики \"Цыпа-цыпа-цыпа!\" из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на"_s});
+    writeLines(
+        {u"На запах вкусненького и крики \"Цыпа-цыпа-цыпа!\" из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на"_s});
 }
 
 void TForm1::Button2Lev0SitClick()
@@ -74,7 +80,8 @@ void TForm1::Button2Lev0Var1Click()
     hideOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"На помощь пришли людоеды и съели Васю. У вас есть часочек, пока переваривается Вася. Бегите лучше отсюда, а?"_s});
+    writeLines(
+        {u"На помощь пришли людоеды и съели Васю. У вас есть часочек, пока переваривается Вася. Бегите лучше отсюда, а?"_s});
 }
 
 void TForm1::Button2Lev0Var2Click()
@@ -82,7 +89,8 @@ void TForm1::Button2Lev0Var2Click()
     hideOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Внезапно настал конец света и Вася понял, что и выбираться-то уже некуда. Поэтому он устроился поудобнее и влип насовсем. До свидания, с вами была игра \"Кварбело\"!"_s});
+    writeLines(
+        {u"Внезапно настал конец света и Вася понял, что и выбираться-то уже некуда. Поэтому он устроился поудобнее и влип насовсем. До свидания, с вами была игра \"Кварбело\"!"_s});
 }
 
 void TForm1::Button2Lev0Var3Click()
@@ -110,7 +118,8 @@ void TForm1::Button2Lev2Var2Click()
     hideOptions({Button2Lev2Var1, Button2Lev2Var2, Button2Lev2Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"На крики прибежали черти и хорошо отштрафовали Васю за порчу казенного имущества, отняв у него все вещи и деньги. Голый и нищий Вася долго скитался по подземным коридорам, пока не скрючился, стал синим и кричать: \"Голлм!\". Вот что бывает, когда надеешься на других."_s});
+    writeLines(
+        {u"На крики прибежали черти и хорошо отштрафовали Васю за порчу казенного имущества, отняв у него все вещи и деньги. Голый и нищий Вася долго скитался по подземным коридорам, пока не скрючился, стал синим и кричать: \"Голлм!\". Вот что бывает, когда надеешься на других."_s});
 }
 
 void TForm1::Button2Lev2Var3Click()

@@ -38,7 +38,8 @@ void TForm1::Button41Lev1Var2Click()
     hideOptions({Button41Lev1Var1, Button41Lev1Var2, Button4Var1, Button4Var2});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"А домой Вася не вернется, а я и забыл. Жаль, но придется отбросить этот вариант. Возвращайтесь назад и попробуйте еще раз."_s});
+    writeLines(
+        {u"А домой Вася не вернется, а я и забыл. Жаль, но придется отбросить этот вариант. Возвращайтесь назад и попробуйте еще раз."_s});
 }
 
 void TForm1::Button4Var2Click()

@@ -47,7 +47,8 @@ void TForm1::Button3Var2Click()
 
 void TForm1::Button3Var4Click()
 {
-    hideOptions({Button3Var1, Button3Var4, Button3Var2, Button3Var3, Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
+    hideOptions(
+        {Button3Var1, Button3Var4, Button3Var2, Button3Var3, Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
     writeLines({
@@ -59,10 +60,12 @@ void TForm1::Button3Var4Click()
 void TForm1::Button3Lev1Var1Click()
 {
     HasBread = false;
-    hideOptions({Button3Var1, Button3Var2, Button3Var3, Button3Var4, Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
+    hideOptions(
+        {Button3Var1, Button3Var2, Button3Var3, Button3Var4, Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
     showOptions({Button3Lev2Var1, Button3Lev2Var2});
     Memo1->clear();
-    writeLines({u"- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?"_s});
+    writeLines(
+        {u"- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?"_s});
 }
 
 void TForm1::Button3Lev1Var3Click()

@@ -10,8 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kRanAway = u"И обратился Вася в бегство. И на этом закончилось все приключение. Можете закрывать программу."_s;
-const QString kRoarFromTheRight = u"Откуда-то справа донесся рык. Итак, я второй раз вас спрашиваю: что делать? Как быть?"_s;
+const QString kRanAway
+    = u"И обратился Вася в бегство. И на этом закончилось все приключение. Можете закрывать программу."_s;
+const QString kRoarFromTheRight
+    = u"Откуда-то справа донесся рык. Итак, я второй раз вас спрашиваю: что делать? Как быть?"_s;
 
 } // namespace
 
@@ -28,7 +30,8 @@ void TForm1::Button1Lev1Var2Click()
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Вы забили незнакомца до смерти и вас посадили в тюрьму. Между прочим, это даже не было самообороной. Эх, какой же вы кровожадный, а Васечка и мучается..."_s});
+    writeLines(
+        {u"Вы забили незнакомца до смерти и вас посадили в тюрьму. Между прочим, это даже не было самообороной. Эх, какой же вы кровожадный, а Васечка и мучается..."_s});
 }
 
 void TForm1::Button1Lev1Var3Click()
@@ -36,7 +39,8 @@ void TForm1::Button1Lev1Var3Click()
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Едва Вася сделал шаг, незнакомец набросился на него и разорвал на куски. Мелкие куски. Вот тебе и сходил Вася за хлебушком..."_s});
+    writeLines(
+        {u"Едва Вася сделал шаг, незнакомец набросился на него и разорвал на куски. Мелкие куски. Вот тебе и сходил Вася за хлебушком..."_s});
 }
 
 void TForm1::Button1Lev1Var4Click()
@@ -60,7 +64,8 @@ void TForm1::Button1Lev2Var1Click()
 
 void TForm1::Button1Lev2Var2Click()
 {
-    hideOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3, Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
+    hideOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3, Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3,
+        Button1Lev1Var4, Button1Lev1Var5});
     showOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     Memo1->clear();
     writeLines({

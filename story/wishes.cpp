@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kTakeItAndGo = u"- Бери и проваливай, - безапелляционно вручил Черт Ногу Васе."_s;
-const QString kBackAtTheStranger = u"Вася тут же оказался на знакомом месте прямо перед знакомым мужичком. Когда Вася протянул ему ноги, мужичок вскрикнул:"_s;
+const QString kBackAtTheStranger
+    = u"Вася тут же оказался на знакомом месте прямо перед знакомым мужичком. Когда Вася протянул ему ноги, мужичок вскрикнул:"_s;
 
 } // namespace
 
@@ -82,7 +83,8 @@ void TForm1::Button41Lev5Var3Click()
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Девушка оказалась очень голодной и съела Васю. Зато досталась вам. Вместе с остальным добром. Я не знаю, нужна ли она вам... можете скинуть мне ее (и все остальное ненужное, конечно) на \"мыло\"."_s});
+    writeLines(
+        {u"Девушка оказалась очень голодной и съела Васю. Зато досталась вам. Вместе с остальным добром. Я не знаю, нужна ли она вам... можете скинуть мне ее (и все остальное ненужное, конечно) на \"мыло\"."_s});
 }
 
 void TForm1::Button41Lev5Var4Click()
@@ -90,7 +92,8 @@ void TForm1::Button41Lev5Var4Click()
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"На первую же ночь Вася обнаружил, что ненакрашенной Дульсимо втрое больше лет, чем ему. Во всяком случае, визуально. Подсказали, постарались, благодарю как никогда уж."_s});
+    writeLines(
+        {u"На первую же ночь Вася обнаружил, что ненакрашенной Дульсимо втрое больше лет, чем ему. Во всяком случае, визуально. Подсказали, постарались, благодарю как никогда уж."_s});
 }
 
 void TForm1::Button41Lev5Var5Click()
@@ -121,7 +124,8 @@ void TForm1::Button41Lev5Var7Click()
     hideOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт."_s});
+    writeLines(
+        {u"И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт."_s});
 }
 
 void TForm1::Button41Lev5Var8Click()
@@ -144,7 +148,8 @@ void TForm1::Button41Lev5Var9Click()
     hideOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Пришел Вася домой и вспомнил, что у него нет видика для DVD. И смеялся он, глядя на диски. Вот так сядет вечером, возьмет коробочку и смеется: финал 1961-1\\2, 1989 - четвертьфинал, 1996 - выездные игры Австралии..."_s});
+    writeLines(
+        {u"Пришел Вася домой и вспомнил, что у него нет видика для DVD. И смеялся он, глядя на диски. Вот так сядет вечером, возьмет коробочку и смеется: финал 1961-1\\2, 1989 - четвертьфинал, 1996 - выездные игры Австралии..."_s});
 }
 
 void TForm1::Button41Lev5Var10Click()
@@ -160,7 +165,8 @@ void TForm1::Button41Lev5Var11Click()
     hideOptions({Button41Lev5List03, Button41Lev5Var11, Button41Lev5Var12, Button41Lev5Var13});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Как только Вася вернулся домой, к его подъезду подъехала черная \"Волга\" и оттуда вышли люди в черном. Они зашли к Васе, забрали его в свой автомобиль и кто знает, что с ним стало..."_s});
+    writeLines(
+        {u"Как только Вася вернулся домой, к его подъезду подъехала черная \"Волга\" и оттуда вышли люди в черном. Они зашли к Васе, забрали его в свой автомобиль и кто знает, что с ним стало..."_s});
 }
 
 void TForm1::Button41Lev5Var12Click()

@@ -69,7 +69,7 @@ inline const OptionRow *optionRow(const QString &name)
 
 inline Configuration configurationOf(const Game &game)
 {
-    return { game.visible(), HasBread, game.form->ButtonGameOver->caption(), game.form->ButtonGameOver->height() };
+    return {game.visible(), HasBread, game.form->ButtonGameOver->caption(), game.form->ButtonGameOver->height()};
 }
 
 // Clicks the named button; a message window it opens is closed at once.
@@ -144,7 +144,7 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
             transition.messageShown = clickThrough(*game, option);
             transition.writes = writes;
             transition.passage = game->lines();
-            transition.to = reach(*game, graph.roads[from] + QStringList { option });
+            transition.to = reach(*game, graph.roads[from] + QStringList{option});
             if (step)
                 step(before, transition, *game);
             graph.transitions << transition;
@@ -213,8 +213,8 @@ inline SceneMap scenesOf(const StoryGraph &graph)
         if (id < 0) {
             id = int(map.scenes.size());
             map.index.insert(key, id);
-            map.scenes << Scene { configuration, passage, seen.ended(), false };
-            map.leaving << QHash<QString, int> {};
+            map.scenes << Scene{configuration, passage, seen.ended(), false};
+            map.leaving << QHash<QString, int>{};
         }
         map.scenes[id].bread = map.scenes[id].bread || seen.hasBread;
         return id;
@@ -226,7 +226,7 @@ inline SceneMap scenesOf(const StoryGraph &graph)
         for (const int t : transitionsFrom[scene.configuration]) {
             const Transition &transition = graph.transitions[t];
             const int to = reach(transition.to, transition.writes ? transition.passage : scene.passage);
-            map.steps << SceneStep { from, t, to };
+            map.steps << SceneStep{from, t, to};
             map.leaving[from].insert(transition.button, to);
         }
     }

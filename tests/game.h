@@ -21,10 +21,7 @@ public:
         (void)QTest::qWaitForWindowExposed(form.get());
     }
 
-    WrapButton *button(const QString &name) const
-    {
-        return form->findChild<WrapButton *>(name);
-    }
+    WrapButton *button(const QString &name) const { return form->findChild<WrapButton *>(name); }
 
     // Clicks the named button with the mouse; false (and no click) when it is not there to click.
     [[nodiscard]] bool click(const QString &name) const

@@ -119,7 +119,7 @@ void TestAccessibility::optionsAreNamedByTheirCaptions()
     }
 
     // An ending that renames the end button renames it for screen readers too.
-    QVERIFY(game.play(kWishPage2 + QStringList { "Button41Lev5Var6" }));
+    QVERIFY(game.play(kWishPage2 + QStringList{"Button41Lev5Var6"}));
     QVERIFY(game.form->ButtonGameOver->caption() != QString::fromUtf16(kTheEnd));
     QCOMPARE(accessible(game.form->ButtonGameOver)->text(QAccessible::Name), game.form->ButtonGameOver->caption());
 }
@@ -146,7 +146,7 @@ void TestAccessibility::playedThroughPressActions()
         QVERIFY2(press(game, name), qPrintable(name));
     QCOMPARE(game.lines().last(), u"Да, кстати: поздравляю! Вы прошли этот квест!"_s);
     QVERIFY(press(game, u"ButtonGameOver"_s));
-    QCOMPARE(game.visible(), QStringList({ "Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4" }));
+    QCOMPARE(game.visible(), QStringList({"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"}));
 }
 
 void TestAccessibility::initTestCase()
@@ -166,8 +166,8 @@ void TestAccessibility::everyPassageIsSentAsItIsWritten_data()
     QTest::addColumn<QStringList>("road");
     QTest::newRow("full win") << kFullWin;
     QTest::newRow("the riddle and the wish pages")
-        << kWishPage3 + QStringList { "Button41Lev5List02", "Button41Lev5Var5", "ButtonGameOver" };
-    QTest::newRow("the inert option") << kHallOfDevils + QStringList { "Button4Var1", "Button41Lev1Var2" };
+        << kWishPage3 + QStringList{"Button41Lev5List02", "Button41Lev5Var5", "ButtonGameOver"};
+    QTest::newRow("the inert option") << kHallOfDevils + QStringList{"Button4Var1", "Button41Lev1Var2"};
 }
 
 // With an assistive technology listening, each passage reaches it as changes of the
@@ -217,9 +217,9 @@ void TestAccessibility::eachKeyMovesTheFocusOnce()
     for (const QString &key : keys.split(u' ')) {
         PaneChanges::focused.clear();
         pressKeys(key);
-        QCOMPARE(PaneChanges::focused, listening ? QList<QObject *> { game.focus() } : QList<QObject *>());
+        QCOMPARE(PaneChanges::focused, listening ? QList<QObject *>{game.focus()} : QList<QObject *>());
     }
-    QCOMPARE(game.visible(), QStringList { u"ButtonGameOver"_s });
+    QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
 }
 
 void TestAccessibility::theMessageWindow()
@@ -245,7 +245,7 @@ void TestAccessibility::theMessageWindow()
                 ok = item;
             }
         }
-        QCOMPARE(buttons, QStringList { u"OK"_s });
+        QCOMPARE(buttons, QStringList{u"OK"_s});
         ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         pressed = QTest::qWaitFor([box] { return !box->isVisible(); });
     });

@@ -141,29 +141,29 @@ void TestExplore::roadsIntoScenes_data()
     QTest::addColumn<bool>("bread");
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("opening") << "Button0Var4" << true << QStringList { "ButtonGameOver" };
-    QTest::newRow("opening without bread") << "Button0Var4" << false << QStringList {};
+    QTest::newRow("opening") << "Button0Var4" << true << QStringList{"ButtonGameOver"};
+    QTest::newRow("opening without bread") << "Button0Var4" << false << QStringList{};
     QTest::newRow("darkness with bread") << "Button2Lev1Var1" << true
-                                         << QStringList { "Button1Lev1Var5", "Button1Lev2Var2" };
-    QTest::newRow("darkness without bread") << "Button2Lev1Var1" << false << QStringList { "Button1Lev3Var1" };
-    QTest::newRow("monster out-stared") << "Button3Lev3Var1" << true << QStringList { "Button3Var2" };
-    QTest::newRow("monster out-stared, no bread") << "Button3Lev3Var1" << false << QStringList {};
+                                         << QStringList{"Button1Lev1Var5", "Button1Lev2Var2"};
+    QTest::newRow("darkness without bread") << "Button2Lev1Var1" << false << QStringList{"Button1Lev3Var1"};
+    QTest::newRow("monster out-stared") << "Button3Lev3Var1" << true << QStringList{"Button3Var2"};
+    QTest::newRow("monster out-stared, no bread") << "Button3Lev3Var1" << false << QStringList{};
     QTest::newRow("hall of devils with bread")
-        << "Button4Var2" << true << QStringList { "Button2Lev2Var1", "Button3Lev3Var1" };
-    QTest::newRow("hall of devils without bread") << "Button4Var2" << false << QStringList { "Button2Lev2Var1" };
-    QTest::newRow("CyberDemon starved") << "Button4Dalee" << true << QStringList { "Button4Var2" };
-    QTest::newRow("CyberDemon, no bread") << "Button4Dalee" << false << QStringList {};
-    QTest::newRow("imps' hall") << "Button41Lev1Var1" << false << QStringList { "Button2Dalee" };
-    QTest::newRow("imps' hall with bread") << "Button41Lev1Var1" << true << QStringList {};
-    QTest::newRow("wager") << "Button41Lev2Yes" << false << QStringList { "Button41Lev1Var1" };
-    QTest::newRow("wager with bread") << "Button41Lev2Yes" << true << QStringList {};
-    QTest::newRow("thimbles with bread") << "Button41Lev3Var0" << true << QStringList {};
-    QTest::newRow("riddle with bread") << "Button41Lev4Var5" << true << QStringList {};
-    QTest::newRow("wish page 1 with bread") << "Button41Lev5List2" << true << QStringList {};
-    QTest::newRow("wish page 4 with bread") << "Button41Lev5List03" << true << QStringList {};
-    QTest::newRow("Kulichki with bread") << "Button5Var1" << true << QStringList { "Button4Dalee" };
+        << "Button4Var2" << true << QStringList{"Button2Lev2Var1", "Button3Lev3Var1"};
+    QTest::newRow("hall of devils without bread") << "Button4Var2" << false << QStringList{"Button2Lev2Var1"};
+    QTest::newRow("CyberDemon starved") << "Button4Dalee" << true << QStringList{"Button4Var2"};
+    QTest::newRow("CyberDemon, no bread") << "Button4Dalee" << false << QStringList{};
+    QTest::newRow("imps' hall") << "Button41Lev1Var1" << false << QStringList{"Button2Dalee"};
+    QTest::newRow("imps' hall with bread") << "Button41Lev1Var1" << true << QStringList{};
+    QTest::newRow("wager") << "Button41Lev2Yes" << false << QStringList{"Button41Lev1Var1"};
+    QTest::newRow("wager with bread") << "Button41Lev2Yes" << true << QStringList{};
+    QTest::newRow("thimbles with bread") << "Button41Lev3Var0" << true << QStringList{};
+    QTest::newRow("riddle with bread") << "Button41Lev4Var5" << true << QStringList{};
+    QTest::newRow("wish page 1 with bread") << "Button41Lev5List2" << true << QStringList{};
+    QTest::newRow("wish page 4 with bread") << "Button41Lev5List03" << true << QStringList{};
+    QTest::newRow("Kulichki with bread") << "Button5Var1" << true << QStringList{"Button4Dalee"};
     QTest::newRow("Kulichki without bread")
-        << "Button5Var1" << false << QStringList { "Button3Lev2Var1", "Button41Dalee" };
+        << "Button5Var1" << false << QStringList{"Button3Lev2Var1", "Button41Dalee"};
 }
 
 void TestExplore::roadsIntoScenes()

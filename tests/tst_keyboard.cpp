@@ -36,16 +36,16 @@ void TestKeyboard::playByKeys_data()
     QTest::addColumn<QStringList>("visibleAfter");
 
     const QString win = u"Да, кстати: поздравляю! Вы прошли этот квест!"_s;
-    QTest::newRow("full win by digits") << u"4 5 2 2 1 3 1 2"_s << win << QStringList { "ButtonGameOver" };
+    QTest::newRow("full win by digits") << u"4 5 2 2 1 3 1 2"_s << win << QStringList{"ButtonGameOver"};
     QTest::newRow("full win by arrows, Space and Enter")
         << u"Down Down Down Space  Down Down Down Down Enter  Down Space  Down Enter  Space  Down Down Space  Space  "
            u"Down Enter"_s
-        << win << QStringList { "ButtonGameOver" };
+        << win << QStringList{"ButtonGameOver"};
     QTest::newRow("full win and the restart")
         << u"4 5 2 2 1 3 1 2 Enter"_s << Game().lines().first()
-        << QStringList { "Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4" };
+        << QStringList{"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"};
     QTest::newRow("a wish, through the thimbles and the riddle")
-        << kToTheRiddle + u" 5 1"_s << u"И зарезал Васю."_s << QStringList { "ButtonGameOver" };
+        << kToTheRiddle + u" 5 1"_s << u"И зарезал Васю."_s << QStringList{"ButtonGameOver"};
 }
 
 void TestKeyboard::playByKeys()
@@ -92,7 +92,7 @@ void TestKeyboard::focusFollowsTheScene()
     });
     unchanging.removeDuplicates();
     unchanging.sort();
-    QCOMPARE(unchanging, QStringList({ "Button41Lev4Var4", "Button4Var1" }));
+    QCOMPARE(unchanging, QStringList({"Button41Lev4Var4", "Button4Var1"}));
 }
 
 void TestKeyboard::unchangedSceneKeepsFocus_data()
@@ -217,7 +217,7 @@ void TestKeyboard::digitKeys()
         connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
     }
     pressKeys(key);
-    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList { pressed });
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -27,7 +27,7 @@ void TestOneFont::onlyTheUnrelatedFontIsThere()
     families.removeOne(u"Monospace"_s);
     families.removeOne(u"Sans Serif"_s);
     families.removeOne(u"Serif"_s);
-    QCOMPARE(families, QStringList { u"DejaVu Serif"_s });
+    QCOMPARE(families, QStringList{u"DejaVu Serif"_s});
     Game game;
     QVERIFY(game.form->isVisible());
     QCOMPARE(QFontInfo(game.form->font()).family(), u"DejaVu Serif"_s);

@@ -167,13 +167,13 @@ private:
 
     QStringList roadBetween(int from, int to) const
     {
-        QHash<int, QPair<int, QString>> cameBy { { from, { -1, QString() } } };
-        QList<int> queue { from };
+        QHash<int, QPair<int, QString>> cameBy{{from, {-1, QString()}}};
+        QList<int> queue{from};
         for (qsizetype i = 0; i < queue.size() && !cameBy.contains(to); ++i) {
             const QHash<QString, int> &leaving = m_map.leaving[queue[i]];
             for (auto next = leaving.cbegin(); next != leaving.cend(); ++next) {
                 if (!cameBy.contains(next.value())) {
-                    cameBy.insert(next.value(), { queue[i], next.key() });
+                    cameBy.insert(next.value(), {queue[i], next.key()});
                     queue << next.value();
                 }
             }
@@ -205,8 +205,8 @@ private:
     // Keys that move, scroll or choose elsewhere; digits choose options in some games.
     void otherKey()
     {
-        static constexpr Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
-            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_F1, Qt::Key_Menu };
+        static constexpr Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_F1, Qt::Key_Menu};
         const int pick = int(m_random.bounded(int(std::size(keys)) + 10));
         if (pick < int(std::size(keys))) {
             key(keys[pick]);
@@ -237,7 +237,7 @@ private:
                 key(Qt::Key_Return, {}, u"\r"_s);
                 break;
             case 3: {
-                static constexpr Qt::Key shortcuts[] = { Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z };
+                static constexpr Qt::Key shortcuts[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z};
                 key(shortcuts[m_random.bounded(int(std::size(shortcuts)))], Qt::ControlModifier);
                 break;
             }

@@ -55,8 +55,8 @@ void TestSurroundings::closingWithTheMessageWindowOpen()
 {
     // As the program runs it: the window shown, then the application's own loop.
     Game game;
-    QVERIFY(game.play({ "Button0Var4", "Button1Lev1Var5", "Button2Lev1Var5", "Button2Dalee", "Button41Lev1Var1",
-        "Button41Lev2Yes", "Button41Lev3Var0" }));
+    QVERIFY(game.play({"Button0Var4", "Button1Lev1Var5", "Button2Lev1Var5", "Button2Dalee", "Button41Lev1Var1",
+        "Button41Lev2Yes", "Button41Lev3Var0"}));
     bool messageShown = false;
     bool closedTogether = false;
     QTimer closer;

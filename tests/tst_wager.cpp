@@ -81,7 +81,9 @@ void TestWager::thimbleRowStandsSideBySide()
 {
     Game game;
     QVERIFY(game.play(kThimbles));
-    QCOMPARE(game.lines(), QStringList({u"Итак, наш герой согласился."_s, u"Даны три пронумерованных наперстка: 1, 1 и 1. Выберите номер наперстка, в котором находится шарик."_s}));
+    QCOMPARE(game.lines(),
+        QStringList({u"Итак, наш герой согласился."_s,
+            u"Даны три пронумерованных наперстка: 1, 1 и 1. Выберите номер наперстка, в котором находится шарик."_s}));
     int right = 0;
     for (const QString &name : game.visible()) {
         const QRect place = game.button(name)->geometry();
@@ -107,7 +109,9 @@ void TestWager::everyOneWins()
     Game game;
     QVERIFY(game.play(kThimbles + QStringList{thimble}));
     QCOMPARE(game.visible(), QStringList{"Button41Dalee"});
-    QCOMPARE(game.lines(), QStringList({u"Вы ответили верно. Вася свободен!"_s, u"Итак, Вася получил свой артефакт и пришел к черту на Кулички. Правда, уже без хлебушка, который он уж и забыл, где потерял."_s}));
+    QCOMPARE(game.lines(),
+        QStringList({u"Вы ответили верно. Вася свободен!"_s,
+            u"Итак, Вася получил свой артефакт и пришел к черту на Кулички. Правда, уже без хлебушка, который он уж и забыл, где потерял."_s}));
     QVERIFY(!HasBread);
 }
 
@@ -124,7 +128,8 @@ void TestWager::messageLeavesTheRiddleAsItWas()
         QVERIFY(shown.open);
         QVERIFY(shown.modal);
         QCOMPARE(shown.title, u"Кварбело"_s);
-        QCOMPARE(shown.text, u"Черт знает, как их зовут, вы правы. Но в данный момент он терпеливо ждет вашего ответа и параллельно успевает резаться в Diablo 2. Если вы не хотите оказаться на месте его мыши, которая уже дымится от напряжения, отвечайте быстрее."_s);
+        QCOMPARE(shown.text,
+            u"Черт знает, как их зовут, вы правы. Но в данный момент он терпеливо ждет вашего ответа и параллельно успевает резаться в Diablo 2. Если вы не хотите оказаться на месте его мыши, которая уже дымится от напряжения, отвечайте быстрее."_s);
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
         QCOMPARE(shown.format, Qt::PlainText);
         QVERIFY(shown.wraps);
@@ -156,8 +161,8 @@ void TestWager::alteredEndButtonIsRestored_data()
     QTest::addColumn<QStringList>("road");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("height");
-    QTest::newRow("the Internet") << kWishPage2 + QStringList{"Button41Lev5Var6"}
-                                  << u"THE END of the Vizovavaziriz"_s << 25;
+    QTest::newRow("the Internet") << kWishPage2 + QStringList{"Button41Lev5Var6"} << u"THE END of the Vizovavaziriz"_s
+                                  << 25;
     QTest::newRow("burn \"Дом-2\"") << kWishPage3 + QStringList{"Button41Lev5Var8"}
                                     << u"NOT QUITE THE END! Vasya will be back in a new game - \"Pumbleroo\"!"_s << 75;
 }

@@ -31,7 +31,9 @@ void TestWindow::startState()
 {
     Game game;
     QCOMPARE(game.form->windowTitle(), u"Кварбело"_s);
-    QCOMPARE(game.lines(), QStringList{u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s});
+    QCOMPARE(game.lines(),
+        QStringList{
+            u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s});
     QCOMPARE(game.visible(), QStringList({"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"}));
     const int tops[] = {272, 304, 336, 368};
     for (int i = 0; i < 4; ++i)
@@ -78,7 +80,7 @@ void TestWindow::fontIsFixedPitchWithSixteenPixelLine()
     Game game;
     const QFontMetrics metrics(game.form->font());
     qInfo("font: %s, %d px, line %d px", qPrintable(QFontInfo(game.form->font()).family()),
-          QFontInfo(game.form->font()).pixelSize(), metrics.lineSpacing());
+        QFontInfo(game.form->font()).pixelSize(), metrics.lineSpacing());
     QVERIFY(metrics.lineSpacing() <= 16);
     QVERIFY(metrics.lineSpacing() >= 14);
     const int advance = metrics.horizontalAdvance(u'W');
@@ -114,7 +116,7 @@ void TestWindow::captionsFitTheirButtons()
     game.form->ButtonGameOver->setCaption(u"NOT QUITE THE END! Vasya will be back in a new game - \"Pumbleroo\"!"_s);
     const QFontMetrics metrics(game.form->ButtonGameOver->font());
     QVERIFY(metrics.horizontalAdvance(game.form->ButtonGameOver->text())
-            <= game.form->ButtonGameOver->captionRect().width());
+        <= game.form->ButtonGameOver->captionRect().width());
 }
 
 void TestWindow::captionsAreLiteral()
@@ -142,8 +144,8 @@ void TestWindow::paneIgnoresKeystrokes()
     QTest::keyClicks(game.form->Memo1, u"abc !?"_s);
     QTest::sendKeyEvent(QTest::Click, game.form->Memo1, Qt::Key_unknown, u"й"_s, Qt::NoModifier);
     for (const auto &[key, modifiers] : {std::pair{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
-                                         {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_V, Qt::ControlModifier},
-                                         {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}})
+             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
+             {Qt::Key_Z, Qt::ControlModifier}})
         QTest::keyClick(game.form->Memo1, key, modifiers);
     QCOMPARE(game.form->Memo1->toPlainText(), before);
     QCOMPARE(game.visible().size(), 5);
@@ -155,7 +157,8 @@ void TestWindow::paneTextCanBeCopied()
     game.form->Memo1->setFocus();
     QTest::keyClick(game.form->Memo1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(game.form->Memo1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s);
+    QCOMPARE(QApplication::clipboard()->text(),
+        u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s);
 }
 
 void TestWindow::longPassageShowsItsEndAndClearReturnsToTop()
@@ -184,8 +187,9 @@ void TestWindow::focusWalksVisibleControlsInTabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walk, QStringList({"Button1Lev1Var1", "Button1Lev1Var2", "Button1Lev1Var3", "Button1Lev1Var4",
-                                "Button1Lev1Var5", "Memo1", "Button1Lev1Var1"}));
+    QCOMPARE(walk,
+        QStringList({"Button1Lev1Var1", "Button1Lev1Var2", "Button1Lev1Var3", "Button1Lev1Var4", "Button1Lev1Var5",
+            "Memo1", "Button1Lev1Var1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Memo1"_s);
 }

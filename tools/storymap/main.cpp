@@ -73,7 +73,7 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         if (sharing[label] > 1)
             label += u" (%1)"_s.arg(++numbered[label]);
         const bool win = scene.passage.value(scene.passage.size() - 1) == congratulation;
-        QStringList attributes { u"label="_s + quoted(win ? u"★ "_s + label : label) };
+        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label)};
         // After an ending the bread no longer counts: the restart gives it back.
         if (win)
             attributes << u"shape=doubleoctagon, style=filled, penwidth=2, fillcolor=gold"_s;
@@ -93,14 +93,15 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         QString label = wrapped(caption);
         if (transition.messageShown)
             label += u"\n(a message window)"_s;
-        QStringList edge { u"label="_s + quoted(label) };
+        QStringList edge{u"label="_s + quoted(label)};
         if (step.from == step.to && !transition.writes)
             edge << u"style=dashed"_s;
         if (map.scenes[step.from].ended) {
             // The restart goes back to the first question; drawn to a small mark of its own
             // beside each ending, not as forty long edges across the map.
             edge << u"color=gray60, fontcolor=gray40"_s;
-            out << "    r" << step.from << " [label=\"↺\", shape=circle, style=filled, fillcolor=wheat, width=0.25, "
+            out << "    r" << step.from
+                << " [label=\"↺\", shape=circle, style=filled, fillcolor=wheat, width=0.25, "
                    "fixedsize=true, fontsize=9];\n";
             out << "    s" << step.from << " -> r" << step.from << " [" << edge.join(u", "_s) << "];\n";
             continue;
