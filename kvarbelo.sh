@@ -8,6 +8,7 @@
 #   ./kvarbelo.sh soak       a long random walk of real input (100 000 steps)
 #   ./kvarbelo.sh memcheck   the tests under valgrind
 #   ./kvarbelo.sh map        redraw docs/storymap.dot and docs/storymap.svg
+#   ./kvarbelo.sh format     reformat every C++ source with clang-format (format-check: only report, fail if any is off)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -74,8 +75,17 @@ case "${1:-}" in
         "$build_dir/tools/storymap/storymap" >docs/storymap.dot
         dot -Tsvg docs/storymap.dot -o docs/storymap.svg
         ;;
+    format | format-check)
+        scripts/deps.sh format
+        mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+        if [[ $1 == format ]]; then
+            clang-format -i "${sources[@]}"
+        else
+            clang-format --dry-run -Werror "${sources[@]}"
+        fi
+        ;;
     *)
-        echo "usage: $0 run|test|package|bench|sanitize|soak|memcheck|map" >&2
+        echo "usage: $0 run|test|package|bench|sanitize|soak|memcheck|map|format|format-check" >&2
         exit 2
         ;;
 esac

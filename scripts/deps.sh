@@ -7,6 +7,7 @@
 #   scripts/deps.sh check-package   the above, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind and GNU time
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
+#   scripts/deps.sh format          clang-format and git, which lists the sources
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 set -euo pipefail
 
@@ -23,8 +24,9 @@ case "${1:-build}" in
     check-package) wanted=("${check_package[@]}") ;;
     bench) wanted=("${bench[@]}") ;;
     memcheck) wanted=("${test[@]}" valgrind) ;;
+    format) wanted=(clang-format git) ;;
     map) wanted=("${build[@]}" graphviz) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format" >&2; exit 2 ;;
 esac
 
 missing=()
