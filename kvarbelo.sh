@@ -7,7 +7,7 @@
 #   ./kvarbelo.sh sanitize   the whole suite again, built with AddressSanitizer and UBSan
 #   ./kvarbelo.sh soak       a long random walk of real input (100 000 steps)
 #   ./kvarbelo.sh memcheck   the tests under valgrind
-#   ./kvarbelo.sh map        redraw docs/storymap.dot and docs/storymap.svg
+#   ./kvarbelo.sh map        redraw docs/storymap.dot and docs/storymap.svg, rewrite the transcript docs/story.txt
 #   ./kvarbelo.sh format     reformat every C++ source with clang-format (format-check: only report, fail if any is off)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -74,6 +74,7 @@ case "${1:-}" in
         configure
         "$build_dir/tools/storymap/storymap" >docs/storymap.dot
         dot -Tsvg docs/storymap.dot -o docs/storymap.svg
+        "$build_dir/tools/storymap/storymap" --transcript >docs/story.txt
         ;;
     format | format-check)
         scripts/deps.sh format

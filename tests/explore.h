@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTimer>
@@ -45,6 +46,7 @@ struct Transition
     QString button;
     int to = 0;
     bool messageShown = false;
+    QString message; // the message window's text, when one was shown
     bool writes = false; // the click changed the pane
     QStringList passage; // the pane's paragraphs after the click
 };
@@ -73,8 +75,8 @@ inline Configuration configurationOf(const Game &game)
 }
 
 // Clicks the named button; a message window it opens is closed at once.
-// Returns whether a message window was shown.
-inline bool clickThrough(const Game &game, const QString &name)
+// Returns whether a message window was shown; its text goes to *message.
+inline bool clickThrough(const Game &game, const QString &name, QString *message = nullptr)
 {
     bool shown = false;
     QTimer closer;
@@ -82,6 +84,8 @@ inline bool clickThrough(const Game &game, const QString &name)
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             shown = true;
+            if (const auto *box = qobject_cast<QMessageBox *>(modal); box && message)
+                *message = box->text();
             modal->close();
         }
     });
@@ -141,7 +145,7 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
             Transition transition;
             transition.from = from;
             transition.button = option;
-            transition.messageShown = clickThrough(*game, option);
+            transition.messageShown = clickThrough(*game, option, &transition.message);
             transition.writes = writes;
             transition.passage = game->lines();
             transition.to = reach(*game, graph.roads[from] + QStringList{option});

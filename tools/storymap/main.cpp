@@ -1,5 +1,9 @@
 #include "explore.h"
+#include "textdiff.h"
+#include "transcript.h"
 
+#include <QCommandLineParser>
+#include <QFile>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -7,6 +11,8 @@ using namespace Qt::StringLiterals;
 // Prints the map of the whole story in Graphviz DOT, from the same exploration
 // the tests run on the real window: a node per scene, labelled with the first
 // words of its passage, and an edge per option, labelled with its caption.
+// With --transcript it prints the whole story as text instead (transcript.cpp);
+// with --check it compares either with the committed file (the tests do).
 
 namespace {
 
@@ -112,13 +118,55 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
     return dot;
 }
 
+// The committed file's lines, whatever line ends a checkout gave it.
+QStringList linesOf(QString text)
+{
+    text.replace(u"\r\n"_s, u"\n"_s);
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // the map needs no display
     QApplication application(argc, argv);
-    const StoryGraph graph = exploreStory();
-    QTextStream(stdout) << storyMap(graph, scenesOf(graph));
-    return 0;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Prints the story map in Graphviz DOT, or the story's transcript."_s);
+    parser.addHelpOption();
+    const QCommandLineOption transcript(u"transcript"_s, u"Print the transcript instead of the map."_s);
+    const QCommandLineOption check(u"check"_s,
+        u"Print nothing; compare with <file> instead, and on a difference print a unified diff and fail."_s, u"file"_s);
+    parser.addOptions({transcript, check});
+    parser.process(application);
+
+    QString drawn;
+    if (parser.isSet(transcript)) {
+        drawn = storyTranscript();
+    } else {
+        const StoryGraph graph = exploreStory();
+        drawn = storyMap(graph, scenesOf(graph));
+    }
+    if (!parser.isSet(check)) {
+        QTextStream(stdout) << drawn;
+        return 0;
+    }
+
+    const QString path = parser.value(check);
+    QFile committed(path);
+    if (!committed.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << "cannot read " << path << ": " << committed.errorString() << '\n';
+        return 1;
+    }
+    const QString diff = unifiedDiff(linesOf(QString::fromUtf8(committed.readAll())), linesOf(drawn), path,
+        parser.isSet(transcript) ? u"the transcript of the game now"_s : u"the map of the game now"_s);
+    if (diff.isEmpty())
+        return 0;
+    QTextStream(stderr) << path << " is not the story the game plays now. If the change is meant, run "
+                        << "./kvarbelo.sh map and commit the result; the difference:\n"
+                        << diff;
+    return 1;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "explore.h"
+
+// The whole story as text, from an exploration of the real window: every scene with its
+// passage line by line, its options with their places, captions and where each leads,
+// the bread and the end button. Any change to a text or a place changes it.
+QString storyTranscript();
