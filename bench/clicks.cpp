@@ -89,15 +89,6 @@ template<typename Work> QString closingMessages(Work &&work)
     return text;
 }
 
-Action actionOf(const QString &button)
-{
-    for (const OptionRow &row : kOptionCatalogue) {
-        if (button == QLatin1String(row.name))
-            return row.action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QList<ActionTiming> measureClicks(int repeats)
@@ -116,7 +107,7 @@ QList<ActionTiming> measureClicks(int repeats)
     std::fprintf(stderr, "clicks: %lld transitions, %d repeats each\n", qlonglong(graph.transitions.size()), repeats);
     for (qsizetype t = 0; t < graph.transitions.size(); ++t) {
         const Transition &transition = graph.transitions[t];
-        const Action action = actionOf(transition.button);
+        const Action action = optionRow(transition.button)->action;
         if (!action)
             continue; // the inert option
         const auto named
