@@ -3,6 +3,24 @@
 // right, so the arrows and the digit keys follow that reading order instead,
 // and after a click that changes the scene the focus goes to its first option,
 // taking the new passage with it for a screen reader.
+//
+// The focus is handled in these places and nowhere else:
+// - TForm1::keyPressEvent, below: the arrows move it among the options in
+//   reading order; a digit presses an option wherever the focus is (the
+//   read-only pane passes the digits on to the window).
+// - TForm1::followScene, below: after a click that changes the scene, the
+//   focus goes to the new scene's first option.
+// - WrapButton::keyPressEvent (app/WrapButton.cpp): a button leaves the arrows
+//   to the window instead of moving the focus in tab order, and presses itself
+//   on Enter as on Space.
+// - WrapButton::focusNextPrevChild: a button that an action hides does not pass
+//   the focus on, so the scene being left never moves it.
+// - TForm1's constructor (app/Unit1.cpp): each button's clicked() is connected
+//   to its action first and to followScene second, so that followScene sees the
+//   scene the action has made; the constructor runs followScene once for the
+//   opening question.
+// - Qt: Tab and Shift+Tab follow the order the buttons are made in, which is the
+//   layout table's (app/layout.cpp); the pane gives Tab away (setTabChangesFocus).
 
 #include "Unit1.h"
 
