@@ -8,6 +8,7 @@
 #   ./kvarbelo.sh soak       a long random walk of real input (100 000 steps)
 #   ./kvarbelo.sh memcheck   the tests under valgrind
 #   ./kvarbelo.sh map        redraw docs/storymap.dot and docs/storymap.svg, rewrite the transcript docs/story.txt
+#                            and the layout the game draws its map from, docs/storymap.json
 #   ./kvarbelo.sh format     reformat every C++ source with clang-format (format-check: only report, fail if any is off)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -75,6 +76,7 @@ case "${1:-}" in
         "$build_dir/tools/storymap/storymap" >docs/storymap.dot
         dot -Tsvg docs/storymap.dot -o docs/storymap.svg
         "$build_dir/tools/storymap/storymap" --transcript >docs/story.txt
+        dot -Tjson0 docs/storymap.dot -o docs/storymap.json
         ;;
     format | format-check)
         scripts/deps.sh format

@@ -2,7 +2,8 @@
 # Installs, from Debian's archive, what one purpose needs and is not yet installed.
 #   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets and the game's font
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server and the accessibility bus,
-#                           and the font that one test offers in place of the game's
+#                           the font that one test offers in place of the game's, and Graphviz, which
+#                           checks the layout the game's map is drawn from
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
 #   scripts/deps.sh check-package   the above, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind and GNU time
@@ -12,7 +13,7 @@
 set -euo pipefail
 
 build=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-terminus)
-test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core)
+test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core graphviz)
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time)

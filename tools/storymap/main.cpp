@@ -1,6 +1,7 @@
 #include "explore.h"
 #include "textdiff.h"
 #include "transcript.h"
+#include "scenekey.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -13,6 +14,8 @@ using namespace Qt::StringLiterals;
 // words of its passage, and an edge per option, labelled with its caption.
 // With --transcript it prints the whole story as text instead (transcript.cpp);
 // with --check it compares either with the committed file (the tests do).
+// Each scene carries its key, each edge its option's name and caption: Graphviz's
+// layout of this file (docs/storymap.json) is what the game's own map draws.
 
 namespace {
 
@@ -79,7 +82,11 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         if (sharing[label] > 1)
             label += u" (%1)"_s.arg(++numbered[label]);
         const bool win = scene.passage.value(scene.passage.size() - 1) == congratulation;
-        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label)};
+        const Configuration &seen = graph.configurations[scene.configuration];
+        // The game's map finds the scene by this key; a label is not unique.
+        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label),
+            u"scene="_s
+                + quoted(sceneKey(seen.visible, seen.hasBread, seen.endCaption, seen.endHeight, scene.passage))};
         // After an ending the bread no longer counts: the restart gives it back.
         if (win)
             attributes << u"shape=doubleoctagon, style=filled, penwidth=2, fillcolor=gold"_s;
@@ -99,7 +106,8 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         QString label = wrapped(caption);
         if (transition.messageShown)
             label += u"\n(a message window)"_s;
-        QStringList edge{u"label="_s + quoted(label)};
+        QStringList edge{
+            u"label="_s + quoted(label), u"option="_s + quoted(transition.button), u"caption="_s + quoted(caption)};
         if (step.from == step.to && !transition.writes)
             edge << u"style=dashed"_s;
         if (map.scenes[step.from].ended) {

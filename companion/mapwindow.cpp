@@ -1,0 +1,352 @@
+#include "mapwindow.h"
+
+#include <QEvent>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fonts the layout was made for: Graphviz measured the labels in points, drawn here one point a pixel.
+constexpr int kSceneFontPixels = 9;
+constexpr int kCaptionFontPixels = 8;
+constexpr double kStubLength = 26; // how far an exit not yet taken is drawn, before its "?"
+constexpr double kLabelPadding = 4;
+
+QColor mixed(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+        float(a.greenF() * (1 - share) + b.greenF() * share), float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+QFont mapFont(int pixels, bool bold = false)
+{
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QPainterPath octagon(const QRectF &box)
+{
+    const double dx = box.width() * 0.15;
+    const double dy = box.height() * 0.3;
+    QPolygonF corners{{box.left() + dx, box.top()}, {box.right() - dx, box.top()}, {box.right(), box.top() + dy},
+        {box.right(), box.bottom() - dy}, {box.right() - dx, box.bottom()}, {box.left() + dx, box.bottom()},
+        {box.left(), box.bottom() - dy}, {box.left(), box.top() + dy}};
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath route(const MapExit &exit)
+{
+    QPainterPath path;
+    for (const QList<QPointF> &spline : exit.splines) {
+        if (spline.isEmpty())
+            continue;
+        path.moveTo(spline[0]);
+        for (qsizetype i = 1; i + 2 < spline.size(); i += 3)
+            path.cubicTo(spline[i], spline[i + 1], spline[i + 2]);
+    }
+    return path;
+}
+
+// A label centred on a point, shrunk to fit a width when it would not.
+QGraphicsSimpleTextItem *centredText(const QString &text, const QFont &font, const QColor &colour,
+    const QPointF &centre, double width, QGraphicsItem *parent)
+{
+    auto *item = new QGraphicsSimpleTextItem(text, parent);
+    item->setFont(font);
+    item->setBrush(colour);
+    const QRectF bounds = item->boundingRect();
+    if (width > 0 && bounds.width() > width)
+        item->setScale(width / bounds.width());
+    item->setPos(centre - QPointF(bounds.width(), bounds.height()) * item->scale() / 2);
+    return item;
+}
+
+} // namespace
+
+void MapView::zoomBy(double factor)
+{
+    const double now = transform().m11();
+    const double next = std::clamp(now * factor, 0.1, 8.0);
+    scale(next / now, next / now);
+}
+
+void MapView::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+        zoomBy(std::pow(1.2, event->angleDelta().y() / 120.0));
+        setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+        event->accept();
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
+}
+
+void MapView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::ZoomIn)
+        || (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Equal)) {
+        zoomBy(1.25);
+        return;
+    }
+    if (event->matches(QKeySequence::ZoomOut)) {
+        zoomBy(1 / 1.25);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QList<QGraphicsItem *> chosen = scene()->selectedItems();
+        if (!chosen.isEmpty())
+            emit sceneActivated(chosen.first()->data(MapWindow::RoleIndex).toInt());
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int scene = sceneAt(event->position().toPoint());
+    if (scene >= 0)
+        emit sceneActivated(scene);
+    else
+        QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+int MapView::sceneAt(const QPoint &position) const
+{
+    for (QGraphicsItem *item : items(position)) {
+        for (; item; item = item->parentItem()) {
+            if (item->data(MapWindow::RoleKind).toInt() == MapWindow::KindScene)
+                return item->data(MapWindow::RoleIndex).toInt();
+        }
+    }
+    return -1;
+}
+
+MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_layout(layout)
+    , m_explored(std::make_unique<ExploredMap>(layout, QSet<TakenStep>{}))
+{
+    setWindowTitle(u"Карта"_s);
+    setObjectName(u"MapWindow"_s);
+
+    m_model = new QStandardItemModel(this);
+    m_list = new QTreeView;
+    m_list->setObjectName(u"MapList"_s);
+    m_list->setAccessibleName(u"Сцены"_s);
+    m_list->setModel(m_model);
+    m_list->setHeaderHidden(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
+    connect(m_list, &QTreeView::activated, this, &MapWindow::choose);
+
+    m_picture = new QGraphicsScene(this);
+    m_view = new MapView(m_picture);
+    m_view->setObjectName(u"MapView"_s);
+    m_view->setAccessibleName(u"Карта"_s);
+    m_view->setDragMode(QGraphicsView::ScrollHandDrag);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    connect(m_view, &MapView::sceneActivated, this, &MapWindow::sceneChosen);
+    // Choosing a scene in the list shows it in the picture.
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
+        const QVariant scene = index.parent().isValid() ? index.parent().data(Qt::UserRole) : index.data(Qt::UserRole);
+        for (QGraphicsItem *item : m_picture->items()) {
+            const bool it = item->data(RoleKind).toInt() == KindScene && item->data(RoleIndex) == scene;
+            item->setSelected(it);
+            if (it)
+                m_view->centerOn(item);
+        }
+    });
+
+    auto *splitter = new QSplitter;
+    splitter->addWidget(m_list);
+    splitter->addWidget(m_view);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 640});
+    auto *layoutBox = new QVBoxLayout(this);
+    layoutBox->setContentsMargins(0, 0, 0, 0);
+    layoutBox->addWidget(splitter);
+    resize(900, 600);
+}
+
+MapWindow::~MapWindow() = default;
+
+void MapWindow::showProgress(const QSet<TakenStep> &taken, const QString &currentKey)
+{
+    m_taken = taken;
+    m_explored = std::make_unique<ExploredMap>(m_layout, m_taken);
+    const int current = m_layout.find(currentKey);
+    m_current = m_explored->seen(current) ? current : -1;
+    rebuild();
+}
+
+void MapWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        rebuild();
+}
+
+void MapWindow::rebuild()
+{
+    drawPicture();
+    fillList();
+}
+
+void MapWindow::drawPicture()
+{
+    m_picture->clear();
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::Text);
+    const QColor base = colours.color(QPalette::Base);
+    const QColor wheat(0xf5, 0xde, 0xb3);
+    const QColor gold(0xff, 0xd7, 0x00);
+    m_picture->setBackgroundBrush(base);
+    const QColor line = mixed(text, base, 0.25);
+
+    for (const int index : m_explored->scenes()) {
+        const MapScene &scene = m_layout.scenes[index];
+        QPainterPath shape;
+        if (scene.restart) {
+            shape.addEllipse(scene.box);
+        } else if (scene.ended) {
+            shape = octagon(scene.box);
+            if (scene.win)
+                shape.addPath(octagon(scene.box.adjusted(3, 3, -3, -3)));
+        } else {
+            shape.addRoundedRect(scene.box, 6, 6);
+        }
+        auto *box = m_picture->addPath(shape);
+        QColor fill = base;
+        if (scene.win)
+            fill = gold;
+        else if (scene.ended)
+            fill = colours.color(QPalette::AlternateBase);
+        else if (scene.bread || scene.restart)
+            fill = mixed(base, wheat, 0.45);
+        box->setBrush(fill);
+        const bool current = index == m_current;
+        box->setPen(QPen(current ? colours.color(QPalette::Highlight) : text, current ? 3 : 1));
+        box->setZValue(1);
+        if (!scene.restart) {
+            box->setData(RoleKind, KindScene);
+            box->setData(RoleIndex, index);
+            box->setFlag(QGraphicsItem::ItemIsSelectable);
+            box->setToolTip(scene.label);
+        }
+        // On gold, dark text whatever the theme.
+        const QColor ink = scene.win ? QColor(Qt::black) : text;
+        centredText(scene.label, mapFont(kSceneFontPixels), ink, scene.box.center(),
+            scene.box.width() - 2 * kLabelPadding, box);
+    }
+
+    for (const int index : m_explored->takenExits()) {
+        const MapExit &exit = m_layout.exits[index];
+        auto *path = m_picture->addPath(route(exit), QPen(line, 1));
+        path->setData(RoleKind, KindExit);
+        path->setData(RoleIndex, index);
+        if (exit.arrow && !exit.splines.isEmpty() && !exit.splines.last().isEmpty()) {
+            // Graphviz ends the spline short of the box; the arrowhead fills the gap.
+            const QPointF from = exit.splines.last().last();
+            const QPointF along = exit.arrowTip - from;
+            const QPointF across(-along.y() / 2.5, along.x() / 2.5);
+            m_picture->addPolygon(QPolygonF{exit.arrowTip, from + across, from - across}, QPen(line, 1), line);
+        }
+        m_picture->addItem(centredText(
+            exit.captionLines.join(u'\n'), mapFont(kCaptionFontPixels), text, exit.labelCentre, 0, nullptr));
+    }
+
+    for (const int index : m_explored->unknownExits()) {
+        const MapExit &exit = m_layout.exits[index];
+        const QPainterPath whole = route(exit);
+        // The first stretch of the exit's real route, so the stubs fan out as the exits do.
+        const double share = whole.length() > 0 ? std::min(1.0, kStubLength / whole.length()) : 0;
+        const QPointF start = whole.pointAtPercent(0);
+        const QPointF end = whole.pointAtPercent(whole.percentAtLength(share * whole.length()));
+        QPainterPath stub(start);
+        stub.lineTo(end);
+        auto *item = m_picture->addPath(stub, QPen(line, 1, Qt::DashLine));
+        item->setData(RoleKind, KindUnknown);
+        item->setData(RoleIndex, index);
+        QPointF towards = end - start;
+        const double length = std::hypot(towards.x(), towards.y());
+        if (length > 0)
+            towards /= length;
+        auto *mark = centredText(u"?"_s, mapFont(kSceneFontPixels, true), text, end + towards * 6, 0, item);
+        mark->setData(RoleKind, KindUnknown);
+        mark->setData(RoleIndex, index);
+    }
+
+    m_picture->setSceneRect(m_picture->itemsBoundingRect().adjusted(-24, -24, 24, 24));
+    if (m_current >= 0)
+        m_view->centerOn(m_layout.scenes[m_current].box.center());
+}
+
+void MapWindow::fillList()
+{
+    m_model->clear();
+    QStandardItem *currentItem = nullptr;
+    for (const int index : m_explored->scenes()) {
+        const MapScene &scene = m_layout.scenes[index];
+        if (scene.restart)
+            continue;
+        QString name = scene.label;
+        if (scene.ended && !scene.win)
+            name = u"Конец: "_s + name;
+        if (index == m_current)
+            name += u" (вы здесь)"_s;
+        auto *item = new QStandardItem(name);
+        item->setData(index, Qt::UserRole);
+        for (const int exit : m_layout.exitsFrom(index)) {
+            const MapExit &way = m_layout.exits[exit];
+            QString where;
+            if (!m_explored->taken(exit))
+                where = u"?"_s;
+            else if (m_layout.scenes[way.to].restart)
+                where = way.caption + u" → "_s + m_layout.scenes[m_layout.start].label;
+            else
+                where = way.caption + u" → "_s + m_layout.scenes[way.to].label;
+            auto *child = new QStandardItem(where);
+            child->setData(exit, Qt::UserRole + 1);
+            item->appendRow(child);
+        }
+        m_model->appendRow(item);
+        if (index == m_current)
+            currentItem = item;
+    }
+    if (currentItem) {
+        m_list->setCurrentIndex(currentItem->index());
+        m_list->expand(currentItem->index());
+    }
+}
+
+void MapWindow::choose(const QModelIndex &index)
+{
+    if (!index.parent().isValid()) {
+        emit sceneChosen(index.data(Qt::UserRole).toInt());
+        return;
+    }
+    // An exit taken goes where it leads; the end button, to the first question.
+    const int exit = index.data(Qt::UserRole + 1).toInt();
+    if (!m_explored->taken(exit))
+        return;
+    const int to = m_layout.exits[exit].to;
+    emit sceneChosen(m_layout.scenes[to].restart ? m_layout.start : to);
+}

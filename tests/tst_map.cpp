@@ -1,0 +1,272 @@
+#include "explore.h"
+#include "mapwindow.h"
+#include "roads.h"
+#include "scenekey.h"
+
+#include <QAccessible>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+// The map that unlocks as one plays, checked against the exploration of the
+// real game: the committed layout is read as the story is, the steps a player
+// took uncover exactly the scenes and exits they imply, and a road on the map
+// leads to the scene the explorer saw there.
+class TestMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theLayoutIsTheStory();
+    void stepsUncover_data();
+    void stepsUncover();
+    void roadsLeadToTheScene();
+    void theListReadsAsTheMap();
+    void nothingIsClipped();
+
+private:
+    // The explorer's scene a layout scene stands for.
+    int explored(int layoutScene) const { return m_byKey.value(layout->scenes[layoutScene].key, -1); }
+    QString keyOf(int scene) const
+    {
+        const Scene &seen = map.scenes[scene];
+        const Configuration &c = graph.configurations[seen.configuration];
+        return sceneKey(c.visible, c.hasBread, c.endCaption, c.endHeight, seen.passage);
+    }
+    // The steps a player takes on these roads, as the window shows them before each click.
+    static QSet<TakenStep> stepsOf(const QList<QStringList> &roads)
+    {
+        QSet<TakenStep> steps;
+        for (const QStringList &road : roads) {
+            Game game;
+            for (const QString &option : road) {
+                const QString key = sceneKey(*game.form);
+                if (!game.click(option))
+                    qFatal("not visible: %s", qPrintable(option));
+                steps.insert({key, option});
+            }
+        }
+        return steps;
+    }
+
+    StoryGraph graph;
+    SceneMap map;
+    const StoryLayout *layout = nullptr;
+    QHash<QString, int> m_byKey; // explorer's scenes by key
+};
+
+void TestMap::initTestCase()
+{
+    graph = exploreStory();
+    map = scenesOf(graph);
+    layout = &StoryLayout::builtIn();
+    QVERIFY(!layout->isEmpty());
+    for (int scene = 0; scene < map.scenes.size(); ++scene)
+        m_byKey.insert(keyOf(scene), scene);
+    QCOMPARE(m_byKey.size(), map.scenes.size()); // no two scenes share a key
+}
+
+// Every scene of the story is in the layout once, with its exits: the same
+// options, leading to the same scenes, captioned as the buttons are.
+void TestMap::theLayoutIsTheStory()
+{
+    QCOMPARE(layout->find(sceneKey(*Game().form)), layout->start);
+    int scenes = 0;
+    for (int index = 0; index < layout->scenes.size(); ++index) {
+        const MapScene &scene = layout->scenes[index];
+        if (scene.restart)
+            continue;
+        ++scenes;
+        const int seen = explored(index);
+        QVERIFY2(seen >= 0, qPrintable(scene.label));
+        QCOMPARE(scene.ended, map.scenes[seen].ended);
+        QStringList exits;
+        for (const int exit : layout->exitsFrom(index)) {
+            const MapExit &way = layout->exits[exit];
+            const MapScene &to = layout->scenes[way.to];
+            const int expected = map.next(seen, way.option);
+            QVERIFY2(expected >= 0, qPrintable(way.option));
+            QCOMPARE(to.restart ? 0 : explored(way.to), expected);
+            const QString caption = way.option == "ButtonGameOver"_L1
+                ? graph.configurations[map.scenes[seen].configuration].endCaption
+                : QString::fromUtf16(optionRow(way.option)->caption);
+            QCOMPARE(way.caption, caption);
+            QVERIFY(!way.splines.isEmpty() && way.splines.first().size() >= 4);
+            exits << way.option;
+        }
+        QCOMPARE(exits.size(), map.leaving[seen].size());
+    }
+    QCOMPARE(scenes, map.scenes.size());
+    int wins = 0;
+    for (const MapScene &scene : layout->scenes)
+        wins += scene.win;
+    QCOMPARE(wins, 1);
+}
+
+void TestMap::stepsUncover_data()
+{
+    QTest::addColumn<QList<QStringList>>("roads");
+    QTest::newRow("a fresh record") << QList<QStringList>{};
+    QTest::newRow("one wrong answer and the restart") << QList<QStringList>{{"Button0Var1", "ButtonGameOver"}};
+    QTest::newRow("the full win") << QList<QStringList>{kFullWin};
+    // The darkness with and without the bread are two scenes with the same options:
+    // going on from one takes nothing from the other.
+    QTest::newRow("the darkness, with the bread and on without it")
+        << QList<QStringList>{kWithBread, kWithoutBread + QStringList{"Button2Lev1Var2"}};
+    QTest::newRow("the wish pages and back") << QList<QStringList>{kWishPage4 + QStringList{"Button41Lev5List03"}};
+}
+
+// The picture and the list show exactly the scenes the steps reach, each taken
+// exit, and one "?" for every other exit of those scenes.
+void TestMap::stepsUncover()
+{
+    QFETCH(QList<QStringList>, roads);
+    const QSet<TakenStep> steps = stepsOf(roads);
+
+    // What the explorer says these roads uncover.
+    QSet<int> scenes{0};
+    QSet<QPair<int, QString>> taken;
+    for (const QStringList &road : roads) {
+        int at = 0;
+        for (const QString &option : road) {
+            taken.insert({at, option});
+            at = map.next(at, option);
+            scenes.insert(at);
+        }
+    }
+    int unknown = 0;
+    for (const int scene : scenes)
+        unknown += int(map.leaving[scene].size());
+    unknown -= int(taken.size());
+
+    MapWindow window(*layout);
+    window.showProgress(steps, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QSet<int> shown;
+    QSet<QPair<int, QString>> drawn;
+    int stubs = 0;
+    const QList<QGraphicsItem *> items = window.view()->scene()->items();
+    for (const QGraphicsItem *item : items) {
+        const int index = item->data(MapWindow::RoleIndex).toInt();
+        switch (item->data(MapWindow::RoleKind).toInt()) {
+        case MapWindow::KindScene:
+            shown.insert(explored(index));
+            break;
+        case MapWindow::KindExit: {
+            const MapExit &exit = layout->exits[index];
+            drawn.insert({explored(exit.from), exit.option});
+            break;
+        }
+        case MapWindow::KindUnknown:
+            stubs += item->parentItem() == nullptr; // the line, not its "?"
+            break;
+        }
+    }
+    QCOMPARE(shown, scenes);
+    QCOMPARE(drawn, taken);
+    QCOMPARE(stubs, unknown);
+
+    // The list: a row per scene, under it a row per exit, "?" for those not taken.
+    const QAbstractItemModel *list = window.list()->model();
+    QCOMPARE(list->rowCount(), scenes.size());
+    int questions = 0;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QModelIndex scene = list->index(row, 0);
+        for (int exit = 0; exit < list->rowCount(scene); ++exit)
+            questions += list->index(exit, 0, scene).data().toString() == "?"_L1;
+    }
+    QCOMPARE(questions, unknown);
+}
+
+// Going back: every scene of a map that has seen the whole story is reached by
+// its road as the explorer recorded it, bread and all, and Enter on the list goes there.
+void TestMap::roadsLeadToTheScene()
+{
+    QSet<TakenStep> all;
+    for (const SceneStep &step : map.steps)
+        all.insert({keyOf(step.from), graph.transitions[step.transition].button});
+    const ExploredMap explored(*layout, all);
+    QCOMPARE(explored.unknownExits().size(), 0);
+    for (const int index : explored.scenes()) {
+        if (layout->scenes[index].restart)
+            continue;
+        const QStringList road = explored.roadTo(index);
+        const auto game = replay(road);
+        const Scene &expected = map.scenes[this->explored(index)];
+        const Configuration &c = graph.configurations[expected.configuration];
+        QCOMPARE(game->visible(), c.visible);
+        QCOMPARE(game->lines(), expected.passage);
+        QCOMPARE(game->form->ButtonGameOver->caption(), c.endCaption);
+        if (!expected.ended)
+            QCOMPARE(HasBread, c.hasBread);
+        QCOMPARE(sceneKey(*game->form), layout->scenes[index].key);
+    }
+}
+
+// A screen reader reads the list item by item, with the map's words.
+void TestMap::theListReadsAsTheMap()
+{
+    MapWindow window(*layout);
+    window.showProgress(stepsOf({kWithBread}), sceneKey(*replay(kWithBread)->form));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(window.list());
+    QVERIFY(tree);
+    QCOMPARE(tree->role(), QAccessible::Tree);
+    QStringList names;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface *item = tree->child(i);
+        if (item->role() == QAccessible::TreeItem)
+            names << item->text(QAccessible::Name);
+    }
+    const int start = layout->start;
+    const int stranger = layout->find(sceneKey(*replay({"Button0Var4"})->form));
+    const int darkness = layout->find(sceneKey(*replay(kWithBread)->form));
+    // The two first scenes collapsed, the current one open with its five exits, none taken.
+    QCOMPARE(names.mid(0, 3),
+        (QStringList{layout->scenes[start].label, layout->scenes[stranger].label,
+            layout->scenes[darkness].label + u" (вы здесь)"_s}));
+    QCOMPARE(names.mid(3), QStringList(5, u"?"_s));
+}
+
+// In a dark theme, at any scale, every label is inside its box and reads against it.
+void TestMap::nothingIsClipped()
+{
+    MapWindow window(*layout);
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    window.setPalette(dark);
+    QSet<TakenStep> all;
+    for (const SceneStep &step : map.steps)
+        all.insert({keyOf(step.from), graph.transitions[step.transition].button});
+    window.showProgress(all, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int boxes = 0;
+    for (const QGraphicsItem *item : window.view()->scene()->items()) {
+        const auto *box = qgraphicsitem_cast<const QGraphicsPathItem *>(item);
+        if (!box || item->childItems().isEmpty() || item->data(MapWindow::RoleKind).toInt() == MapWindow::KindUnknown)
+            continue;
+        ++boxes;
+        const auto *label = qgraphicsitem_cast<const QGraphicsSimpleTextItem *>(item->childItems().first());
+        QVERIFY(label);
+        QVERIFY2(box->boundingRect().contains(label->sceneBoundingRect()), qPrintable(label->text()));
+        const QColor fill = box->brush().color();
+        const QColor ink = label->brush().color();
+        QVERIFY2(std::abs(fill.lightnessF() - ink.lightnessF()) > 0.4, qPrintable(label->text()));
+    }
+    QCOMPARE(boxes, map.scenes.size() + 42 /* the restart marks */);
+}
+
+QTEST_MAIN(TestMap)
+#include "tst_map.moc"
