@@ -3,6 +3,7 @@
 
 #include "clicks.h"
 #include "startup.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
     const StartupFigures start = measureStartup(QCoreApplication::applicationDirPath(), quick);
     const QList<ActionTiming> clicks = measureClicks(clickRepeats);
     const StoryTiming story = measureStory(quick ? 1 : 3);
+    const WindowTiming windows = measureWindows(quick ? 1 : 9);
 
     Table table;
     std::printf("%s\n",
@@ -146,6 +148,7 @@ int main(int argc, char *argv[])
     table.add({u"whole story: %1 scenes, %2 transitions"_s.arg(story.configurations).arg(story.transitions),
         fixed(story.seconds, 2) + u" s"_s, QString(), QString(),
         fixed(double(story.transitions) / story.seconds, 1) + u" /s"_s});
+    table.add({u"first open, median: the map (Ctrl+M)"_s, fixed(windows.mapMs, 1) + u" ms"_s});
     table.print();
     std::printf(
         "baseline: bare Qt, the game's window size, a plain read-only pane with one paragraph and its vertical\n"
@@ -153,6 +156,7 @@ int main(int argc, char *argv[])
         "floor: bare Qt doing the same click in a new window of the game's shape: a plain button at the same\n"
         "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
         "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"
-        "  message window, a plain message box with the same text, closed at once like the game's.\n");
+        "  message window, a plain message box with the same text, closed at once like the game's.\n"
+        "first open: the window made, filled with three plays and painted; the map reads its layout afresh.\n");
     return 0;
 }
