@@ -1,7 +1,7 @@
 #include "explore.h"
+#include "scenekey.h"
 #include "textdiff.h"
 #include "transcript.h"
-#include "scenekey.h"
 
 #include <QCommandLineParser>
 #include <QFile>
