@@ -1,5 +1,6 @@
 #include "mapwindow.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -167,13 +168,32 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     // Choosing a scene in the list shows it in the picture.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
         const QVariant scene = index.parent().isValid() ? index.parent().data(Qt::UserRole) : index.data(Qt::UserRole);
+        m_picture->clearSelection();
         for (QGraphicsItem *item : m_picture->items()) {
-            const bool it = item->data(RoleKind).toInt() == KindScene && item->data(RoleIndex) == scene;
-            item->setSelected(it);
-            if (it)
+            if (item->data(RoleKind).toInt() == KindScene && item->data(RoleIndex) == scene) {
+                item->setSelected(true);
                 m_view->centerOn(item);
+                break;
+            }
         }
     });
+
+    // A scene picked in the picture is the list's current row, so the list reads it.
+    connect(m_picture, &QGraphicsScene::selectionChanged, this, [this] {
+        const QList<QGraphicsItem *> picked = m_picture->selectedItems();
+        if (picked.isEmpty())
+            return;
+        const QVariant scene = picked.first()->data(RoleIndex);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QModelIndex index = m_model->index(row, 0);
+            if (index.data(Qt::UserRole) == scene && m_list->currentIndex() != index)
+                m_list->setCurrentIndex(index);
+        }
+    });
+    auto *close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_list);
