@@ -202,6 +202,15 @@ public:
     void Button5Var2Click();
     void Button5Var3Click();
 
+    // For the player's companion (companion/), which puts back scenes it has seen:
+    // presents the scene shown as a choice does, the focus on its first option and
+    // the passage to a screen reader.
+    void presentScene();
+    // Gives the passage again to a screen reader, through the option with the focus; nothing without one.
+    void speakScene();
+    // Appends each line as one paragraph; the caret and the view end up at the end.
+    void writeLines(const QStringList &lines);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // Arrows and digit keys: app/keyboard.cpp
@@ -212,13 +221,11 @@ private:
     QList<WrapButton *> optionsInReadingOrder() const;
     // Run after every click: when the options have changed, the focus goes to the first of them.
     void followScene();
-    // For screen readers the passage is the description of the option the focus goes to.
-    void describeScene();
+    // For screen readers the passage is the description of the option given, or of the scene's first.
+    void describeScene(WrapButton *option = nullptr);
     void accessibilityActiveChanged(bool active) override;
     void hideOptions(std::initializer_list<WrapButton *> buttons);
     void showOptions(std::initializer_list<WrapButton *> buttons);
-    // Appends each line as one paragraph; the caret and the view end up at the end.
-    void writeLines(const QStringList &lines);
     // The modal message window; returns when the player has closed it.
     void showMessage(const QString &text);
 

@@ -74,22 +74,40 @@ void TForm1::followScene()
     const QList<WrapButton *> options = optionsInReadingOrder();
     if (options == m_scene || options.isEmpty())
         return;
+    presentScene();
+}
+
+void TForm1::presentScene()
+{
+    const QList<WrapButton *> options = optionsInReadingOrder();
+    if (options.isEmpty())
+        return;
     m_scene = options;
     if (QAccessible::isActive())
         describeScene();
     options.first()->setFocus();
 }
 
-void TForm1::describeScene()
+void TForm1::describeScene(WrapButton *option)
 {
     // The pane tells assistive technology of every change to its text, but Orca
     // (43) speaks no text that appears outside the focus, and Qt 6.4 has no
-    // announcement; Orca does speak the description of the object taking the focus.
+    // announcement; Orca does speak the description of the object taking the focus,
+    // and a new description of the object that has it.
     if (m_described)
         m_described->setAccessibleDescription(QString());
-    m_described = m_scene.value(0);
+    m_described = option ? option : m_scene.value(0);
     if (m_described)
         m_described->setAccessibleDescription(Memo1->toPlainText());
+}
+
+void TForm1::speakScene()
+{
+    if (!QAccessible::isActive())
+        return;
+    // Cleared first, so that the same passage is a change again.
+    auto *focused = qobject_cast<WrapButton *>(focusWidget());
+    describeScene(m_scene.contains(focused) ? focused : nullptr);
 }
 
 void TForm1::accessibilityActiveChanged(bool active)

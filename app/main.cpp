@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "companion.h"
 #include "session.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     quitOnTerminationSignals(application);
 
     TForm1 Form1;
+    Companion companion(&Form1);
     Form1.show();
     return application.exec();
 }

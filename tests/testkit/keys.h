@@ -3,6 +3,7 @@
 // Keyboard play for tests: keys go to the focused window as a player's would,
 // through the platform, so Qt routes them to the focus widget.
 
+#include "companion.h"
 #include "game.h"
 
 #include <QApplication>
@@ -70,4 +71,10 @@ public:
 
 private:
     QTimer m_poll;
+};
+
+// The window and the player's companion beside it, as the program makes them, with the keyboard focus.
+struct CompanionGame : KeyboardGame
+{
+    Companion *companion = new Companion(form.get()); // the window's child
 };

@@ -1,0 +1,193 @@
+#include "companion.h"
+
+#include "help.h"
+#include "layouts.h"
+
+#include "Unit1.h"
+#include "WrapButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+Companion::Companion(TForm1 *window)
+    : QObject(window)
+    , m_window(window)
+    , m_opening(SceneSnapshot::of(*window))
+    , m_current(m_opening)
+    , m_history([this](const SceneSnapshot &scene) { restore(scene); })
+{
+    // Connected after the window's own, so each runs once the action and followScene() have.
+    for (const OptionRow &row : kOptionCatalogue) {
+        WrapButton *option = window->*row.member;
+        connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
+    }
+
+    undoAction = makeAction(u"Отменить"_s, {Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace}, nullptr);
+    connect(undoAction, &QAction::triggered, &m_history, &UndoHistory::undo);
+    redoAction = makeAction(u"Повторить"_s, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, nullptr);
+    connect(redoAction, &QAction::triggered, &m_history, &UndoHistory::redo);
+    newGameAction = makeAction(u"Новая игра"_s, {Qt::CTRL | Qt::Key_N}, &Companion::newGame);
+    helpAction = makeAction(u"Справка"_s, {Qt::Key_F1}, &Companion::showHelp);
+    quitAction = makeAction(u"Выход"_s, {Qt::CTRL | Qt::Key_Q}, nullptr);
+    connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    rereadAction = makeAction(u"Прочитать снова"_s, {Qt::Key_R}, nullptr);
+    connect(rereadAction, &QAction::triggered, window, &TForm1::speakScene);
+    makeAction(QString(), {Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu}, &Companion::showMenuAtFocus);
+
+    connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
+    updateActions();
+
+    // The window's own menu and the pane's, whose right-clicks reach its viewport.
+    window->installEventFilter(this);
+    window->Memo1->installEventFilter(this);
+    window->Memo1->viewport()->installEventFilter(this);
+}
+
+QAction *Companion::makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    // The window's keys only: none of them may reach an option, and none acts over the message window.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    m_window->addAction(action);
+    return action;
+}
+
+void Companion::addEntries(QMenu *menu) const
+{
+    menu->addAction(undoAction);
+    menu->addAction(redoAction);
+    menu->addSeparator();
+    menu->addAction(newGameAction);
+    menu->addSeparator();
+    // The endings book's entries and the map's stand here: Концовки…, Карта…, Отмечать пройденные варианты.
+    menu->addSeparator();
+    menu->addAction(helpAction);
+    menu->addAction(quitAction);
+}
+
+void Companion::followChoice(WrapButton *option)
+{
+    const SceneSnapshot after = SceneSnapshot::of(*m_window);
+    if (after == m_opening) {
+        // Back at the opening question: a new play, with a history of its own.
+        m_history.clear();
+    } else if (after != m_current) {
+        // A choice that changes nothing (the message window's answer) is no step.
+        m_history.record(m_current, after);
+    }
+    m_current = after;
+    updateActions();
+    emit chosen(option);
+}
+
+void Companion::restore(const SceneSnapshot &scene)
+{
+    scene.restore(*m_window);
+    m_current = scene;
+    updateActions();
+    emit restored();
+}
+
+void Companion::newGame()
+{
+    if (m_current == m_opening)
+        return;
+    // Mid-play, a slip of the fingers would lose the play: ask first. At an ending nothing is lost.
+    if (m_window->ButtonGameOver->isHidden()) {
+        QMessageBox ask(m_window);
+        ask.setWindowTitle(QString::fromUtf16(kAppTitle));
+        ask.setIcon(QMessageBox::NoIcon);
+        ask.setTextFormat(Qt::PlainText);
+        ask.setText(u"Начать заново?"_s);
+        QPushButton *yes = ask.addButton(u"Да"_s, QMessageBox::YesRole);
+        QPushButton *no = ask.addButton(u"Нет"_s, QMessageBox::NoRole);
+        ask.setDefaultButton(yes);
+        ask.setEscapeButton(no);
+        ask.exec();
+        if (ask.clickedButton() != yes)
+            return;
+    }
+    m_history.clear();
+    restore(m_opening);
+}
+
+void Companion::updateActions()
+{
+    undoAction->setEnabled(m_history.canUndo());
+    redoAction->setEnabled(m_history.canRedo());
+    newGameAction->setEnabled(m_current != m_opening);
+}
+
+bool Companion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        // Keys whose letters the layout has replaced (Cyrillic) and Qt has not matched.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeyCombination latin = latinTwin(*key);
+        if (latin.key() == Qt::Key_unknown)
+            return false;
+        for (QAction *action : m_window->actions()) {
+            if (action->isEnabled() && action->shortcuts().contains(QKeySequence(latin))) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    const auto *request = static_cast<QContextMenuEvent *>(event);
+    if (watched == m_window) {
+        // A right-click on an option is no request for the menu.
+        if (request->reason() == QContextMenuEvent::Mouse
+            && qobject_cast<WrapButton *>(m_window->childAt(request->pos())))
+            return true;
+        QMenu menu(m_window);
+        addEntries(&menu);
+        showMenu(&menu, request->globalPos());
+        return true;
+    }
+    // The pane's own entries (copy, select all), then the game's.
+    QMenu *menu = m_window->Memo1->createStandardContextMenu();
+    menu->addSeparator();
+    addEntries(menu);
+    showMenu(menu, request->globalPos());
+    delete menu;
+    return true;
+}
+
+void Companion::showMenu(QMenu *menu, const QPoint &globalPos)
+{
+    menu->exec(globalPos);
+}
+
+void Companion::showMenuAtFocus()
+{
+    QWidget *focus = m_window->focusWidget();
+    if (focus == m_window->Memo1) {
+        const QRect caret = m_window->Memo1->cursorRect();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, caret.bottomLeft(),
+            m_window->Memo1->viewport()->mapToGlobal(caret.bottomLeft()));
+        eventFilter(m_window->Memo1, &request);
+        return;
+    }
+    const QPoint at = focus && focus != m_window ? focus->mapTo(m_window, focus->rect().center()) : QPoint(8, 8);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, m_window->mapToGlobal(at));
+    eventFilter(m_window, &request);
+}
+
+void Companion::showHelp()
+{
+    showHelpWindow(m_window);
+}

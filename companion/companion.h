@@ -1,0 +1,63 @@
+#pragma once
+
+#include "history.h"
+#include "snapshot.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class TForm1;
+class WrapButton;
+
+// What the game offers beside the story: undo and redo, a new game, help,
+// quitting, the passage read again, and the context menu that holds them. It
+// watches the window after each click and restores scenes it has seen; the
+// story knows nothing of it. Made right after the window, as its child.
+class Companion : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Companion(TForm1 *window);
+
+    // The game's entries, each with its keys; added to the window, so the keys
+    // work with or without the menu.
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *newGameAction = nullptr;
+    QAction *helpAction = nullptr;
+    QAction *quitAction = nullptr;
+    QAction *rereadAction = nullptr; // a key only, not in the menu
+
+    // Adds the game's entries to a menu, in their order.
+    void addEntries(QMenu *menu) const;
+
+    const UndoHistory &history() const { return m_history; }
+
+signals:
+    // A click on an option has been handled: its action has returned, the window
+    // has followed the scene and the history has the step.
+    void chosen(WrapButton *option);
+    // Undo, redo or a new game has put a scene back.
+    void restored();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followChoice(WrapButton *option);
+    void restore(const SceneSnapshot &scene);
+    void newGame();
+    void updateActions();
+    void showMenu(QMenu *menu, const QPoint &globalPos);
+    // The context menu from the keyboard, beside the widget with the focus.
+    void showMenuAtFocus();
+    void showHelp();
+    QAction *makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)());
+
+    TForm1 *m_window;
+    const SceneSnapshot m_opening;
+    SceneSnapshot m_current; // the scene the window shows
+    UndoHistory m_history;
+};

@@ -1,0 +1,74 @@
+#include "help.h"
+
+#include "Unit1.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kHelp
+    = uR"(Кварбело — шуточный текстовый квест. Вася идёт из магазина домой с пятью булками хлеба, и тут из-под земли вылезает мужичонка и отправляет его «на Кулички», к Чёрту, за второй волшебной синей ногой по имени Кварбело. Читайте каждый отрывок в окне текста и выбирайте, что делать Васе, кнопками под ним. Большинство выборов кончают игру (концовок 45); после каждой концовки кнопка THE END начинает игру заново с первого вопроса. Донесёт ли Вася хлеб, решает несколько поздних поворотов, и полная победа — только с хлебом до последней сцены.
+
+Клавиши
+
+Игра
+Ctrl+Z, Backspace — отменить последний выбор: вернуться к сцене перед ним, как она была; снова и снова, до первого вопроса этой игры
+Ctrl+Shift+Z, Ctrl+Y — повторить отменённые выборы, пока не сделан новый
+Ctrl+N — новая игра: первый вопрос, как после THE END; посреди игры сначала спрашивает «Начать заново?» (Enter — да, Escape — нет)
+Ctrl+Q — выход
+F1 — эта справка; Escape закрывает её
+R (в русской раскладке К) — для программы экранного доступа: прочитать текущий отрывок ещё раз
+Shift+F10, клавиша контекстного меню, правая кнопка мыши вне кнопок выбора — меню игры: те же действия
+Все эти клавиши работают и в русской раскладке.
+
+Выбор
+Вниз, Вверх — перейти к следующему или предыдущему варианту в порядке чтения: сверху вниз, затем слева направо
+Вправо, Влево — то же в ряду вариантов рядом друг с другом (напёрстки)
+Пробел, Enter — выбрать вариант в фокусе
+1 … 9 — выбрать первый … девятый вариант в порядке чтения, где бы ни был фокус, и цифрами цифровой клавиатуры тоже; где варианты подписаны цифрами (напёрстки «1», «1», «1», «2»), цифра выбирает первый вариант с этой подписью
+Tab, Shift+Tab — перейти между текстом и видимыми вариантами
+
+Текст
+Стрелки, Page Up, Page Down, Home, End, пробел — двигаться по тексту и прокручивать его
+Ctrl+A, Ctrl+C — выделить всё, копировать
+
+Окно сообщения
+Enter, Escape, пробел — закрыть его)"_s;
+
+} // namespace
+
+void showHelpWindow(QWidget *window)
+{
+    // One help window at a time; F1 over it would open none anyway, as it is modal.
+    auto *help = new QDialog(window);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->setObjectName(u"Help"_s);
+    help->setWindowTitle(u"Справка — "_s + QString::fromUtf16(kAppTitle));
+    help->setModal(true);
+
+    auto *text = new QPlainTextEdit(help);
+    text->setObjectName(u"HelpText"_s);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTabChangesFocus(true);
+    text->setAccessibleName(u"Справка"_s);
+    text->setPlainText(kHelp);
+
+    auto *buttons = new QDialogButtonBox(help);
+    QPushButton *close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    close->setAutoDefault(false);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(help);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    help->resize(window->size());
+    text->setFocus();
+    help->show();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Opens the help window over the game window: what the game is and every key
+// it answers to. It is closed by Escape, and the focus goes back where it was.
+void showHelpWindow(QWidget *window);

@@ -1,0 +1,63 @@
+#include "history.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+class Choice : public QUndoCommand
+{
+public:
+    Choice(const SceneSnapshot &before, const SceneSnapshot &after, const UndoHistory::Restore &restore)
+        : m_before(before)
+        , m_after(after)
+        , m_restore(restore)
+    { }
+
+    void undo() override { m_restore(m_before); }
+
+    void redo() override
+    {
+        // QUndoStack::push() redoes the command; the choice has already been made.
+        if (m_pushed)
+            m_restore(m_after);
+        m_pushed = true;
+    }
+
+private:
+    const SceneSnapshot m_before;
+    const SceneSnapshot m_after;
+    const UndoHistory::Restore &m_restore;
+    bool m_pushed = false;
+};
+
+} // namespace
+
+UndoHistory::UndoHistory(Restore restore, QObject *parent)
+    : QObject(parent)
+    , m_restore(std::move(restore))
+{
+    m_stack.setUndoLimit(kMostSteps);
+    connect(&m_stack, &QUndoStack::indexChanged, this, &UndoHistory::changed);
+    connect(&m_stack, &QUndoStack::canUndoChanged, this, &UndoHistory::changed);
+    connect(&m_stack, &QUndoStack::canRedoChanged, this, &UndoHistory::changed);
+}
+
+void UndoHistory::record(const SceneSnapshot &before, const SceneSnapshot &after)
+{
+    m_stack.push(new Choice(before, after, m_restore));
+}
+
+void UndoHistory::undo()
+{
+    m_stack.undo();
+}
+
+void UndoHistory::redo()
+{
+    m_stack.redo();
+}
+
+void UndoHistory::clear()
+{
+    m_stack.clear();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "snapshot.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <functional>
+
+// The undo history of one play: each step is a choice, held as the scene
+// before it and the scene after it. Undo and redo hand a scene to the restore
+// function given at construction; nothing is ever replayed.
+class UndoHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Restore = std::function<void(const SceneSnapshot &)>;
+
+    // The oldest steps are dropped beyond this many.
+    static constexpr int kMostSteps = 300;
+
+    explicit UndoHistory(Restore restore, QObject *parent = nullptr);
+
+    // A choice has moved the game from one scene to another; the steps undone
+    // before it can no longer be redone.
+    void record(const SceneSnapshot &before, const SceneSnapshot &after);
+    void undo();
+    void redo();
+    // A new play: no steps either way.
+    void clear();
+
+    bool canUndo() const { return m_stack.canUndo(); }
+    bool canRedo() const { return m_stack.canRedo(); }
+    int steps() const { return m_stack.count(); }
+    int undone() const { return m_stack.count() - m_stack.index(); }
+
+signals:
+    // canUndo() or canRedo() may have changed.
+    void changed();
+
+private:
+    QUndoStack m_stack;
+    Restore m_restore;
+};
