@@ -169,10 +169,12 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot read " << path << ": " << committed.errorString() << '\n';
         return 1;
     }
-    const QString diff = unifiedDiff(linesOf(QString::fromUtf8(committed.readAll())), linesOf(drawn), path,
-        parser.isSet(transcript) ? u"the transcript of the game now"_s : u"the map of the game now"_s);
-    if (diff.isEmpty())
+    const QStringList before = linesOf(QString::fromUtf8(committed.readAll()));
+    const QStringList now = linesOf(drawn);
+    if (before == now)
         return 0;
+    const QString diff = unifiedDiff(before, now, path,
+        parser.isSet(transcript) ? u"the transcript of the game now"_s : u"the map of the game now"_s);
     QTextStream(stderr) << path << " is not the story the game plays now. If the change is meant, run "
                         << "./kvarbelo.sh map and commit the result; the difference:\n"
                         << diff;
