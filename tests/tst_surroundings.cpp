@@ -21,6 +21,9 @@ private slots:
 
 void TestSurroundings::noDisplay_data()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a display to open is X11's; Windows always has its desktop");
+#endif
     QTest::addColumn<QString>("display"); // null: not set at all
 
     QTest::newRow("DISPLAY not set") << QString();
