@@ -64,13 +64,25 @@ QStringList installedFamilies()
     return names;
 }
 
+// The font a build carries (the Windows one: Terminus), first of all, so that the
+// window does not depend on what the system has; the others then in their order.
+QStringList candidateFamilies()
+{
+    const int bundled = QFontDatabase::addApplicationFont(QStringLiteral(":/kvarbelo/game.ttf"));
+    QStringList families = bundled < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(bundled);
+    for (const char *family : kFamilies)
+        families << QLatin1String(family);
+    return families;
+}
+
 QFont chooseFont()
 {
+    const QStringList candidates = candidateFamilies();
     const QStringList installed = installedFamilies();
-    for (const char *family : kFamilies) {
-        if (!installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+    for (const QString &family : candidates) {
+        if (!installed.contains(family, Qt::CaseInsensitive))
             continue;
-        QFont font{QLatin1String(family)};
+        QFont font{family};
         font.setStyleHint(QFont::TypeWriter);
         font = sized(font);
         if (hasEqualAdvances(font))

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
 
@@ -17,6 +19,7 @@ private slots:
     void designStaysPutOnResize();
     void buttonFaceFollowsPalette();
     void fontIsFixedPitchWithSixteenPixelLine();
+    void carriedFontComesFirst();
     void captionsFitTheirButtons();
     void captionsAreLiteral();
     void paneIgnoresKeystrokes();
@@ -89,6 +92,15 @@ void TestWindow::fontIsFixedPitchWithSixteenPixelLine()
     // Every control shows the window's font.
     for (QWidget *child : game.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QCOMPARE(child->font(), game.form->font());
+}
+
+void TestWindow::carriedFontComesFirst()
+{
+    // The Windows build carries Terminus: the window shows it, whatever fonts the system has.
+    if (!QFile::exists(u":/kvarbelo/game.ttf"_s))
+        QSKIP("this build carries no font");
+    Game game;
+    QCOMPARE(QFontInfo(game.form->font()).family(), u"Terminus (TTF)"_s);
 }
 
 void TestWindow::captionsFitTheirButtons()
