@@ -8,8 +8,10 @@
 // - TForm1::keyPressEvent, below: the arrows move it among the options in
 //   reading order; a digit presses an option wherever the focus is (the
 //   read-only pane passes the digits on to the window).
-// - TForm1::followScene, below: after a click that changes the scene, the
-//   focus goes to the new scene's first option.
+// - TForm1::followScene and presentScene, below: after a click that changes the
+//   scene, the focus goes to the new scene's first option; presentScene does it
+//   unasked when the companion gives a scene back (undo and redo,
+//   companion/snapshot.cpp).
 // - WrapButton::keyPressEvent (app/WrapButton.cpp): a button leaves the arrows
 //   to the window instead of moving the focus in tab order, and presses itself
 //   on Enter as on Space.
@@ -18,7 +20,8 @@
 // - TForm1's constructor (app/Unit1.cpp): each button's clicked() is connected
 //   to its action first and to followScene second, so that followScene sees the
 //   scene the action has made; the constructor runs followScene once for the
-//   opening question.
+//   opening question. The companion connects its own handlers afterwards
+//   (companion/companion.cpp), so they see the focus followScene has set.
 // - Qt: Tab and Shift+Tab follow the order the buttons are made in, which is the
 //   layout table's (app/layout.cpp); the pane gives Tab away (setTabChangesFocus).
 
