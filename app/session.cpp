@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,18 +32,47 @@ struct HeldMessage
 };
 QList<HeldMessage> heldMessages;
 
+// What the held messages say about each platform plugin Qt tried, in the order it tried them:
+// "xcb: could not connect to display". A plugin says why it cannot start, then Qt says that it
+// could not load it; a plugin that is not installed only gets Qt's line.
+QString platformsTried()
+{
+    static const QRegularExpression notFound(u"^Could not find the Qt platform plugin \"([^\"]+)\""_s);
+    static const QRegularExpression notLoaded(u"^Could not load the Qt platform plugin \"([^\"]+)\""_s);
+    QStringList tried;
+    QStringList reasons;
+    for (const HeldMessage &held : std::as_const(heldMessages)) {
+        if (!held.category.startsWith("qt.qpa"))
+            continue;
+        const QString text = held.text.section(u'\n', 0, 0).trimmed();
+        if (const QRegularExpressionMatch match = notFound.match(text); match.hasMatch()) {
+            tried << match.captured(1) + u": not installed"_s;
+        } else if (const QRegularExpressionMatch match = notLoaded.match(text); match.hasMatch()) {
+            tried << match.captured(1) + u": "_s + (reasons.isEmpty() ? u"cannot start"_s : reasons.join(u"; "_s));
+            reasons.clear();
+        } else if (!text.isEmpty()) {
+            reasons << text;
+        }
+    }
+    return (tried + reasons).join(u"; "_s);
+}
+
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        // One line that says why, and the exit of a failed start rather than a crash.
-        QString reason = text.section(u'\n', 0, 0);
-        for (const HeldMessage &held : std::as_const(heldMessages)) {
-            if (held.category.startsWith("qt.qpa")) {
-                reason = held.text;
-                break;
-            }
+        // Two lines that say what was tried and what there is, and the exit of a failed
+        // start rather than a crash.
+        QString reason = platformsTried();
+        if (reason.isEmpty())
+            reason = text.section(u'\n', 0, 0).trimmed();
+        std::fprintf(stderr, "kvarbelo: cannot open the display: %s\n", qUtf8Printable(reason));
+        // Qt ends its fatal message with the list of the platform plugins it found.
+        static const QRegularExpression available(uR"(Available platform plugins are: ([^\n]*?)\.?\s*$)"_s);
+        if (const QRegularExpressionMatch match = available.match(text); match.hasMatch()) {
+            QStringList plugins = match.captured(1).split(u", "_s, Qt::SkipEmptyParts);
+            plugins.sort();
+            std::fprintf(stderr, "kvarbelo: available platforms: %s\n", qUtf8Printable(plugins.join(u", "_s)));
         }
-        std::fprintf(stderr, "kvarbelo: cannot open the display: %s\n", qUtf8Printable(reason.trimmed()));
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

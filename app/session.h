@@ -5,9 +5,10 @@
 
 class QApplication;
 
-// Holds back Qt's messages while the application object starts. A platform that
-// cannot start (no display to open) then ends the program with one line saying
-// why and exit status 1, instead of Qt's abort.
+// Holds back Qt's messages while the application object starts. When no platform
+// can start (no display to open) the program ends with exit status 1, instead of
+// Qt's abort, and two lines: each platform tried and why it could not start, and
+// the platforms there are.
 void holdStartupMessages();
 // The application object exists: the held messages are written, and Qt's own
 // message handling is back.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -24,33 +26,54 @@ void TestSurroundings::noDisplay_data()
 #ifndef Q_OS_LINUX
     QSKIP("a display to open is X11's; Windows always has its desktop");
 #endif
+    QTest::addColumn<QString>("platform"); // null: Qt's own choice
     QTest::addColumn<QString>("display"); // null: not set at all
+    QTest::addColumn<QString>("wayland"); // WAYLAND_DISPLAY; null: not set
+    QTest::addColumn<QString>("reason"); // what the first line says after "cannot open the display: "
 
-    QTest::newRow("DISPLAY not set") << QString();
-    QTest::newRow("no X server at DISPLAY") << u":65123"_s;
+    QTest::newRow("DISPLAY not set") << u"xcb"_s << QString() << QString() << u"xcb: could not connect to display"_s;
+    QTest::newRow("no X server at DISPLAY")
+        << u"xcb"_s << u":65123"_s << QString() << u"xcb: could not connect to display :65123"_s;
+    // Qt tries Wayland first, then X; the line names both.
+    QTest::newRow("a stale WAYLAND_DISPLAY and no DISPLAY")
+        << QString() << QString() << u"wayland-65123"_s << u"wayland: .+; xcb: could not connect to display"_s;
+    QTest::newRow("no such platform") << u"bogus"_s << u":65123"_s << QString() << u"bogus: not installed"_s;
 }
 
 void TestSurroundings::noDisplay()
 {
+    QFETCH(QString, platform);
     QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, reason);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    environment.remove(u"WAYLAND_DISPLAY"_s);
-    if (display.isNull())
-        environment.remove(u"DISPLAY"_s);
-    else
-        environment.insert(u"DISPLAY"_s, display);
+    const auto set = [&](const QString &name, const QString &value) {
+        if (value.isNull())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    };
+    set(u"QT_QPA_PLATFORM"_s, platform);
+    set(u"DISPLAY"_s, display);
+    set(u"WAYLAND_DISPLAY"_s, wayland);
+    QTemporaryDir runtime; // where a Wayland display would be looked for
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(KVARBELO_EXECUTABLE), {});
     QVERIFY2(game.waitForFinished(60000), "the program did not end");
 
-    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+    const QStringList said = QString::fromLocal8Bit(game.readAllStandardError()).split(u'\n');
     QCOMPARE(game.exitStatus(), QProcess::NormalExit); // not an abort
     QCOMPARE(game.exitCode(), 1);
-    QCOMPARE(said.count(u'\n'), 1);
-    QVERIFY2(said.startsWith(u"kvarbelo: cannot open the display: could not connect to display"_s), qPrintable(said));
+    // Two lines: what was tried and why it failed, and what there is.
+    QCOMPARE(said.size(), 3);
+    QVERIFY(said.last().isEmpty());
+    const QRegularExpression first(u"^kvarbelo: cannot open the display: %1$"_s.arg(reason));
+    QVERIFY2(first.match(said[0]).hasMatch(), qPrintable(said[0]));
+    QVERIFY2(said[1].startsWith(u"kvarbelo: available platforms: "_s), qPrintable(said[1]));
+    QVERIFY2(said[1].contains(u"offscreen"_s) && said[1].contains(u"xcb"_s), qPrintable(said[1]));
     QVERIFY(game.readAllStandardOutput().isEmpty());
 }
 
