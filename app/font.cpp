@@ -1,6 +1,7 @@
 #include "font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -27,9 +28,13 @@ constexpr const char *kFamilies[] = {
     "Monaco",
 };
 
+// Fixed pitch and with the game's letters: a machine without fonts draws every
+// glyph as a box of one width.
 bool hasEqualAdvances(const QFont &font)
 {
     const QFontMetrics metrics(font);
+    if (!metrics.inFont(u'W') || !metrics.inFont(u'Ж'))
+        return false;
     const int advance = metrics.horizontalAdvance(QLatin1Char('W'));
     for (const QChar c : {u'i', u'.', u'Ж', u'ш', u'1'}) {
         if (metrics.horizontalAdvance(c) != advance)
@@ -88,7 +93,15 @@ QFont chooseFont()
         if (hasEqualAdvances(font))
             return font;
     }
-    return sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The best fit left: the platform's fixed-pitch font, whatever it is, at a 16 px line if it can.
+    const QFont fallback = sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (!hasEqualAdvances(fallback) || QFontMetrics(fallback).lineSpacing() > kLineSpacing) {
+        const QString family = QFontInfo(fallback).family();
+        qWarning("kvarbelo: no fixed-pitch font with a 16 px line is installed, so the game shows %s; "
+                 "the package fonts-terminus mends it",
+            family.isEmpty() ? "no font at all, every letter a box" : qUtf8Printable(u'"' + family + u'"'));
+    }
+    return fallback;
 }
 
 } // namespace

@@ -28,6 +28,10 @@ void TestOneFont::onlyTheUnrelatedFontIsThere()
     families.removeOne(u"Sans Serif"_s);
     families.removeOne(u"Serif"_s);
     QCOMPARE(families, QStringList{u"DejaVu Serif"_s});
+    // The game says once what it shows instead, and how to mend it.
+    QTest::ignoreMessage(QtWarningMsg,
+        "kvarbelo: no fixed-pitch font with a 16 px line is installed, so the game shows \"DejaVu Serif\"; "
+        "the package fonts-terminus mends it");
     Game game;
     QVERIFY(game.form->isVisible());
     QCOMPARE(QFontInfo(game.form->font()).family(), u"DejaVu Serif"_s);

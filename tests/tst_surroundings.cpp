@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@ class TestSurroundings : public QObject
 private slots:
     void noDisplay_data();
     void noDisplay();
+    void noFontAtAll();
     void closingWithTheMessageWindowOpen();
 };
 
@@ -75,6 +77,38 @@ void TestSurroundings::noDisplay()
     QVERIFY2(said[1].startsWith(u"kvarbelo: available platforms: "_s), qPrintable(said[1]));
     QVERIFY2(said[1].contains(u"offscreen"_s) && said[1].contains(u"xcb"_s), qPrintable(said[1]));
     QVERIFY(game.readAllStandardOutput().isEmpty());
+}
+
+// A machine with no font at all (fontconfig knows none): the window still comes up,
+// and one line says why every letter is a box.
+void TestSurroundings::noFontAtAll()
+{
+    QTemporaryDir fonts;
+    QFile config(fonts.filePath(u"fonts.conf"_s));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(u"<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                 "  <dir>%1/none</dir>\n  <cachedir>%1/cache</cachedir>\n</fontconfig>\n"_s.arg(fonts.path())
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, fonts.path()); // else Qt warns of its absence first
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setReadChannel(QProcess::StandardError);
+    game.start(QStringLiteral(KVARBELO_EXECUTABLE), {});
+    QVERIFY(game.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return game.canReadLine() || game.state() == QProcess::NotRunning; }, 60000));
+    QCOMPARE(game.state(), QProcess::Running);
+    QCOMPARE(QString::fromUtf8(game.readLine()),
+        u"kvarbelo: no fixed-pitch font with a 16 px line is installed, so the game shows no font at all, every letter "
+        u"a box; the package fonts-terminus mends it\n"_s);
+    game.terminate(); // ends as its window's close does
+    QVERIFY(game.waitForFinished(60000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(game.readAll().isEmpty());
 }
 
 void TestSurroundings::closingWithTheMessageWindowOpen()

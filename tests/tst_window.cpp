@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startState();
     void designStaysPutOnResize();
     void buttonFaceFollowsPalette();
@@ -29,6 +31,13 @@ private slots:
     void keyboardPressesFocusedButton_data();
     void keyboardPressesFocusedButton();
 };
+
+void TestWindow::initTestCase()
+{
+    // The game's own font is installed: its choice of font says nothing.
+    QTest::failOnWarning(QRegularExpression(u"font"_s));
+    Game game;
+}
 
 void TestWindow::startState()
 {
