@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     holdStartupMessages();
     QApplication application(argc, argv);
     releaseStartupMessages();
+    translateQtIntoRussian(application);
     QApplication::setApplicationDisplayName(QString::fromUtf16(kAppTitle));
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));

@@ -1,7 +1,10 @@
 #include "session.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +113,16 @@ void releaseStartupMessages()
         qt_message_output(held.type, context, held.text);
     }
     heldMessages.clear();
+}
+
+void translateQtIntoRussian(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(
+            QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void quitOnTerminationSignals(QApplication &application)

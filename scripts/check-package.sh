@@ -25,6 +25,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ $section == games ]] || fail "Section is '$section'"
 [[ -n $(dpkg-deb -f "$deb" Maintainer) && -n $(dpkg-deb -f "$deb" Description) ]] || fail "no Maintainer or Description"
 [[ $depends == *fonts-terminus* ]] || fail "Depends lacks the font: $depends"
+[[ $depends == *qt6-translations-l10n* ]] || fail "Depends lacks Qt's translations: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "Depends lacks the libraries found by dpkg-shlibdeps: $depends"
 
 installed=false

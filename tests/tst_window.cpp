@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
+
+#include "session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,7 @@ private slots:
     void captionsAreLiteral();
     void paneIgnoresKeystrokes();
     void paneTextCanBeCopied();
+    void paneContextMenuIsInRussian();
     void longPassageShowsItsEndAndClearReturnsToTop();
     void focusWalksVisibleControlsInTabOrder();
     void keyboardPressesFocusedButton_data();
@@ -180,6 +184,30 @@ void TestWindow::paneTextCanBeCopied()
     QTest::keyClick(game.form->Memo1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
         u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s);
+}
+
+void TestWindow::paneContextMenuIsInRussian()
+{
+    translateQtIntoRussian(*qApp);
+    Game game;
+    QStringList items;
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            poll.stop();
+            for (const QAction *action : menu->actions())
+                items << action->text().section(u'\t', 0, 0).remove(u'&');
+            menu->close();
+        }
+    });
+    poll.start();
+    // A right click on the text, as the player opens the menu.
+    QWidget *text = game.form->Memo1->viewport();
+    QTest::mouseClick(game.form->windowHandle(), Qt::RightButton, {}, text->mapTo(game.form.get(), QPoint(20, 20)));
+    QTRY_VERIFY(!items.isEmpty());
+    QVERIFY2(items.contains(u"Копировать"_s) && items.contains(u"Выделить всё"_s), qPrintable(items.join(u", "_s)));
+    QVERIFY(!items.contains(u"Copy"_s));
 }
 
 void TestWindow::longPassageShowsItsEndAndClearReturnsToTop()
