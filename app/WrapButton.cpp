@@ -50,6 +50,10 @@ void WrapButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     // The style draws the bevel and the focus frame; the caption is drawn below, as plain text.
     option.text.clear();
+    // Styles frame the focus only once the keyboard has moved it; here the focus is on an
+    // option from the start and after every scene, and Enter presses it, so it is always shown.
+    if (option.state & QStyle::State_HasFocus)
+        option.state |= QStyle::State_KeyboardFocusChange;
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.drawItemText(captionRect(), captionFlags(), option.palette, isEnabled(), text(), QPalette::ButtonText);
 }

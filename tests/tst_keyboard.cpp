@@ -27,6 +27,7 @@ private slots:
     void movingTheFocus();
     void digitKeys_data();
     void digitKeys();
+    void theFocusIsFramed();
 };
 
 void TestKeyboard::playByKeys_data()
@@ -218,6 +219,26 @@ void TestKeyboard::digitKeys()
     }
     pressKeys(key);
     QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+}
+
+// The option with the focus is drawn framed from the first frame on, before any key
+// has moved the focus, and after a mouse click as after a key.
+void TestKeyboard::theFocusIsFramed()
+{
+    KeyboardGame game;
+    const auto framed = [](WrapButton *option) {
+        QVERIFY(option->hasFocus());
+        const QImage focused = option->grab().toImage();
+        option->clearFocus();
+        const QImage unfocused = option->grab().toImage();
+        option->setFocus();
+        QVERIFY2(focused != unfocused, qPrintable(option->objectName()));
+    };
+    framed(game.button(u"Button0Var1"_s));
+    QVERIFY(game.click(u"Button0Var4"_s));
+    framed(game.button(u"Button1Lev1Var1"_s));
+    pressKeys(u"Down"_s);
+    framed(game.button(u"Button1Lev1Var2"_s));
 }
 
 QTEST_MAIN(TestKeyboard)
