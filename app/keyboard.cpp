@@ -57,6 +57,34 @@ WrapButton *optionForDigit(const QList<WrapButton *> &options, int digit)
     return digit <= options.size() ? options.at(digit - 1) : nullptr;
 }
 
+// The digit of a top-row key by its place on the keyboard, from the scan code: the
+// same on every layout. Qt names keys by the symbol they type, and on layouts whose
+// top row types symbols (French: & é " ' ( - è _ ç; Czech: + ě š č ř ž ý á í) and
+// needs Shift for the digits, that symbol is no digit. 0: not a top-row digit key.
+int digitByPlace(const QKeyEvent *event)
+{
+#if defined(Q_OS_WIN)
+    constexpr quint32 kOne = 0x02; // the keyboard's set 1 scan codes, 1 to 9 in a row
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    constexpr quint32 kOne = 10; // X11 and Wayland: the kernel's key codes plus 8
+#else
+    constexpr quint32 kOne = 0; // unknown here: digits by symbol only
+#endif
+    const quint32 code = event->nativeScanCode();
+    return kOne != 0 && code >= kOne && code < kOne + 9 ? int(code - kOne + 1) : 0;
+}
+
+// The digit a key press means, 0 for none: a digit key alone, the keypad's, a digit
+// typed with Shift (where the top row needs it) or the top row's key at that place.
+int digitOf(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))
+        return key - Qt::Key_0;
+    return modifiers == Qt::NoModifier ? digitByPlace(event) : 0;
+}
+
 } // namespace
 
 QList<WrapButton *> TForm1::optionsInReadingOrder() const
@@ -122,21 +150,20 @@ void TForm1::accessibilityActiveChanged(bool active)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    // Digits reach the window from the options and from the pane alike.
+    if (const int digit = digitOf(event)) {
+        if (!event->isAutoRepeat()) {
+            if (WrapButton *option = optionForDigit(optionsInReadingOrder(), digit))
+                option->click();
+        }
+        return;
+    }
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
     const QList<WrapButton *> options = optionsInReadingOrder();
     const int key = event->key();
-
-    // Digits reach the window from the options and from the pane alike.
-    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        if (!event->isAutoRepeat()) {
-            if (WrapButton *option = optionForDigit(options, key - Qt::Key_0))
-                option->click();
-        }
-        return;
-    }
 
     // The options leave the arrows to the window; the pane keeps them for reading.
     const qsizetype at = options.indexOf(focusWidget());

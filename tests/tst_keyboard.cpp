@@ -1,6 +1,9 @@
 #include "explore.h"
 #include "keys.h"
 
+#include <QKeyEvent>
+#include <QWindow>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,8 @@ private slots:
     void movingTheFocus();
     void digitKeys_data();
     void digitKeys();
+    void digitKeysOnOtherLayouts_data();
+    void digitKeysOnOtherLayouts();
     void theFocusIsFramed();
 };
 
@@ -218,6 +223,68 @@ void TestKeyboard::digitKeys()
         connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
     }
     pressKeys(key);
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+}
+
+// The scan code of the top row's key for digit n, as the platform reports it.
+static quint32 topRowKey(int n)
+{
+#ifdef Q_OS_WIN
+    return 0x01 + n;
+#else
+    return 9 + n; // X11 and Wayland
+#endif
+}
+
+void TestKeyboard::digitKeysOnOtherLayouts_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("key"); // what the layout makes of the key press
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<QString>("pressed"); // empty: none
+
+    // French AZERTY: the top row types & é " ' ( - è _ ç, Shift its digits.
+    QTest::newRow("French 1, &") << QString() << int(Qt::Key_Ampersand) << u"&"_s << false << topRowKey(1)
+                                 << u"Button0Var1"_s;
+    QTest::newRow("French 4, '") << QString() << int(Qt::Key_Apostrophe) << u"'"_s << false << topRowKey(4)
+                                 << u"Button0Var4"_s;
+    QTest::newRow("French Shift+3") << QString() << int(Qt::Key_3) << u"3"_s << true << topRowKey(3)
+                                    << u"Button0Var3"_s;
+    QTest::newRow("French 2 at the thimbles, é")
+        << kToTheThimbles << int(Qt::Key_Eacute) << u"é"_s << false << topRowKey(2) << u"Button41Lev3Var2"_s;
+    // Czech: + ě š č ř ž ý á í, Shift the digits.
+    QTest::newRow("Czech 2, ě") << QString() << int(u'Ě') << u"ě"_s << false << topRowKey(2) << u"Button0Var2"_s;
+    QTest::newRow("Czech Shift+1") << QString() << int(Qt::Key_1) << u"1"_s << true << topRowKey(1) << u"Button0Var1"_s;
+    // A key elsewhere, and the US layout's Shift+1, press nothing.
+    QTest::newRow("a letter") << QString() << int(Qt::Key_A) << u"a"_s << false << topRowKey(1) + 28 << QString();
+    QTest::newRow("US Shift+1, !") << QString() << int(Qt::Key_Exclam) << u"!"_s << true << topRowKey(1) << QString();
+}
+
+// The key events of the window system, with their scan codes, sent to the game's
+// window, which hands them to the focused control as it does any key.
+void TestKeyboard::digitKeysOnOtherLayouts()
+{
+    QFETCH(QString, road);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, shift);
+    QFETCH(quint32, scanCode);
+    QFETCH(QString, pressed);
+
+    KeyboardGame game;
+    pressKeys(road);
+    QStringList clicked;
+    for (const OptionRow &row : kOptionCatalogue) {
+        WrapButton *button = game.form.get()->*row.member;
+        connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+    }
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text);
+        QGuiApplication::sendEvent(game.form->windowHandle(), &event);
+    }
     QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
