@@ -83,6 +83,9 @@ void TestSurroundings::noDisplay()
 // and one line says why every letter is a box.
 void TestSurroundings::noFontAtAll()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("the fonts a program sees are set through fontconfig, on Linux");
+#endif
     QTemporaryDir fonts;
     QFile config(fonts.filePath(u"fonts.conf"_s));
     QVERIFY(config.open(QIODevice::WriteOnly));
