@@ -1,17 +1,41 @@
 #!/usr/bin/env bash
 # The front door. Needs only bash and apt; installs the rest on first use.
-#   ./kvarbelo.sh run    build and start the game
-#   ./kvarbelo.sh test   build and run the whole test suite
-#   ./kvarbelo.sh package  build the Debian package; prints its path (the build's output goes to stderr)
-#   ./kvarbelo.sh bench  measure the game beside bare Qt in a Release build; prints one table (KVARBELO_BENCH_QUICK=1: a quick run)
-#   ./kvarbelo.sh sanitize   the whole suite again, built with AddressSanitizer and UBSan
-#   ./kvarbelo.sh soak       a long random walk of real input (100 000 steps)
-#   ./kvarbelo.sh memcheck   the tests under valgrind
-#   ./kvarbelo.sh map        redraw docs/storymap.dot and docs/storymap.svg, rewrite the transcript docs/story.txt
-#                            and the layout the game draws its map from, docs/storymap.json
-#   ./kvarbelo.sh format     reformat every C++ source with clang-format (format-check: only report, fail if any is off)
+# Every command is one row of the table below (which --help prints) and one branch of the case at the end.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+commands=(
+    "run           build the game and start it"
+    "test          build everything and run the whole test suite"
+    "package       build the Debian package; prints its path (the build's output goes to stderr)"
+    "bench         measure the game beside bare Qt in a Release build, one table (KVARBELO_BENCH_QUICK=1: quickly)"
+    "sanitize      the whole suite again, built with AddressSanitizer and UBSan"
+    "soak          a long random walk of real input (100 000 steps)"
+    "memcheck      the tests under valgrind"
+    "map           redraw the story map (docs/storymap.dot, .svg and .json) and the transcript docs/story.txt"
+    "format        reformat every C++ source with clang-format"
+    "format-check  only report unformatted sources; fails if there is any"
+    "help          print this list (also -h, --help)"
+)
+
+usage() {
+    echo "usage: $0 COMMAND"
+    printf '  %s\n' "${commands[@]}"
+}
+
+command=${1:-}
+case "$command" in
+    help | -h | --help)
+        usage
+        exit 0
+        ;;
+esac
+# A command that is not in the table does not exist, even if a branch below has it.
+if [[ -z $command || ! " ${commands[*]%% *} " == *" $command "* ]]; then
+    [[ -n $command ]] && echo "$0: unknown command '$command'" >&2
+    usage >&2
+    exit 2
+fi
 
 build_dir=${KVARBELO_BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -20,18 +44,25 @@ configure() {
     local werror=OFF
     [[ ${CI:-} == true ]] && werror=ON
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARBELO_WERROR=$werror "$@" >/dev/null
-    cmake --build "$build_dir" --parallel "$jobs"
 }
 
-case "${1:-}" in
+# Builds the given targets, or all of them.
+build() {
+    (($# == 0)) || set -- --target "$@"
+    cmake --build "$build_dir" --parallel "$jobs" "$@"
+}
+
+case "$command" in
     run)
         scripts/deps.sh build
         configure
+        build kvarbelo
         exec "$build_dir/kvarbelo"
         ;;
     test)
         scripts/deps.sh test
         configure
+        build
         ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     package)
@@ -39,6 +70,7 @@ case "${1:-}" in
         # A build of its own: optimised, without the tests, not disturbing the one for run and test.
         build_dir=$build_dir-package
         configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >&2
+        build >&2
         rm -f "$build_dir"/*.deb
         (cd "$build_dir" && cpack -G DEB) >&2
         realpath "$build_dir"/*.deb
@@ -48,6 +80,7 @@ case "${1:-}" in
         # A Release build of its own; the later -DCMAKE_BUILD_TYPE wins over configure's.
         build_dir=$build_dir-release
         configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON >&2
+        build >&2
         exec "$build_dir/bench/kvarbelo_bench"
         ;;
     sanitize)
@@ -55,24 +88,28 @@ case "${1:-}" in
         scripts/deps.sh test
         build_dir=${KVARBELO_SANITIZE_BUILD_DIR:-build-sanitize}
         configure -DKVARBELO_SANITIZE=ON
+        build
         UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     soak)
         # KVARBELO_SOAK_SEED replays a walk; KVARBELO_SOAK_STEPS changes its length.
         scripts/deps.sh test
         configure
+        build tst_soak
         KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
         ;;
     memcheck)
         # The soak kept short: valgrind runs everything some fifty times slower.
         scripts/deps.sh memcheck
         configure
+        build
         KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-300} \
             ctest --test-dir "$build_dir" -T memcheck -R '^tst_' -E '_atspi$' --output-on-failure --parallel "$jobs"
         ;;
     map)
         scripts/deps.sh map
         configure
+        build storymap
         "$build_dir/tools/storymap/storymap" >docs/storymap.dot
         dot -Tsvg docs/storymap.dot -o docs/storymap.svg
         "$build_dir/tools/storymap/storymap" --transcript >docs/story.txt
@@ -86,9 +123,5 @@ case "${1:-}" in
         else
             clang-format --dry-run -Werror "${sources[@]}"
         fi
-        ;;
-    *)
-        echo "usage: $0 run|test|package|bench|sanitize|soak|memcheck|map|format|format-check" >&2
-        exit 2
         ;;
 esac

@@ -5,7 +5,7 @@
 #                           the font that one test offers in place of the game's, and Graphviz, which
 #                           checks the layout the game's map is drawn from
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
-#   scripts/deps.sh check-package   the above, and the validators of the desktop entry and metainfo
+#   scripts/deps.sh check-package   the above, lintian, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind and GNU time
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
 #   scripts/deps.sh format          clang-format and git, which lists the sources
@@ -15,7 +15,7 @@ set -euo pipefail
 build=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
 test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core graphviz)
 package=("${build[@]}" dpkg-dev file)
-check_package=("${package[@]}" desktop-file-utils appstream)
+check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time)
 
 case "${1:-build}" in
@@ -37,9 +37,15 @@ for package in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "$0: run as root or install sudo: apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
