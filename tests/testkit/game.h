@@ -11,12 +11,31 @@
 
 #include <memory>
 
+// Qt's offscreen platform cannot pass a window's size limits on and warns each time a
+// shown window fixes its size, as the message window does whenever it opens. That one
+// message is dropped; every other goes on to the handler before (QtTest's own).
+inline void dropOffscreenSizeHintsWarning()
+{
+    static QtMessageHandler next = nullptr;
+    static const bool installed = [] {
+        next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
+                return;
+            if (next)
+                next(type, context, text);
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 class Game
 {
 public:
     Game()
         : form(std::make_unique<TForm1>())
     {
+        dropOffscreenSizeHintsWarning();
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());
     }
