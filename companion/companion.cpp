@@ -39,7 +39,8 @@ Companion::Companion(TForm1 *window)
     connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     rereadAction = makeAction(u"Прочитать снова"_s, {Qt::Key_R}, nullptr);
     connect(rereadAction, &QAction::triggered, window, &TForm1::speakScene);
-    makeAction(QString(), {Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu}, &Companion::showMenuAtFocus);
+    // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
+    menuAction = makeAction(u"Меню"_s, {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();

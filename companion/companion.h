@@ -29,6 +29,7 @@ public:
     QAction *helpAction = nullptr;
     QAction *quitAction = nullptr;
     QAction *rereadAction = nullptr; // a key only, not in the menu
+    QAction *menuAction = nullptr; // Shift+F10: the menu at the focus; not in the menu
 
     // Adds the game's entries to a menu, in their order.
     void addEntries(QMenu *menu) const;

@@ -36,11 +36,14 @@ struct PaneChanges
     static inline QString text;
     static inline int events = 0;
     static inline QList<QObject *> focused;
+    static inline QList<QObject *> described; // where a description changed
 
     static void handle(QAccessibleEvent *event)
     {
         if (event->type() == QAccessible::Focus)
             focused << event->object();
+        if (event->type() == QAccessible::DescriptionChanged)
+            described << event->object();
         if (event->object() != pane)
             return;
         switch (event->type()) {
@@ -88,6 +91,7 @@ private slots:
     void everyPassageIsSentAsItIsWritten();
     void eachKeyMovesTheFocusOnce();
     void theMessageWindow();
+    void undoAndTheKeyToReadAgain();
 };
 
 // Text from the accessible interfaces separates paragraphs with U+2029, as QTextCursor does.
@@ -252,6 +256,41 @@ void TestAccessibility::theMessageWindow()
     QVERIFY(game.click(u"Button41Lev4Var4"_s));
     QVERIFY(read);
     QVERIFY(pressed);
+    QCOMPARE(game.lines(), lines);
+}
+
+// Undo puts a passage back as a choice brings one, described on the first option
+// with the focus on it; R (К in the Russian layout) gives the passage again, as a
+// new description of the option with the focus. With nothing listening, nothing is described.
+void TestAccessibility::undoAndTheKeyToReadAgain()
+{
+    CompanionGame game;
+    const bool listening = QAccessible::isActive();
+    const auto previous = QAccessible::installUpdateHandler(&PaneChanges::handle);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    QVERIFY(game.play(kWithBread + QStringList{"Button2Lev1Var2"}));
+    pressKeys(u"Ctrl+Z"_s);
+    const QList<WrapButton *> options = inReadingOrder(game);
+    QCOMPARE(game.focus(), options.first());
+    for (WrapButton *option : options) {
+        QCOMPARE(accessible(option)->text(QAccessible::Description),
+            listening && option == options.first() ? game.form->Memo1->toPlainText() : QString());
+    }
+
+    pressKeys(u"Down Down"_s);
+    QSignalSpy clicked(options[2], &QAbstractButton::clicked);
+    PaneChanges::described.clear();
+    const QStringList lines = game.lines();
+    pressKeys(u"R"_s);
+    QKeyEvent ka(QEvent::KeyPress, 0x41a, Qt::NoModifier, u"к"_s); // К, as the Russian layout gives it
+    QApplication::sendEvent(game.focus(), &ka);
+    const QString passage = listening ? game.form->Memo1->toPlainText() : QString();
+    QCOMPARE(accessible(options[2])->text(QAccessible::Description), passage);
+    QCOMPARE(accessible(options.first())->text(QAccessible::Description), QString());
+    // Each time the description is cleared and given again, so that it is news.
+    QCOMPARE(PaneChanges::described,
+        listening ? QList<QObject *>({options.first(), options[2], options[2], options[2]}) : QList<QObject *>());
+    QCOMPARE(clicked.size(), 0);
     QCOMPARE(game.lines(), lines);
 }
 

@@ -1,8 +1,14 @@
+#include "explore.h"
 #include "keys.h"
 #include "roads.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +53,42 @@ QStringList menuEntries(const std::function<void()> &open)
     return entries;
 }
 
+// The offscreen platform gives the focus back to the window only when asked.
+void reactivate(const Game &game)
+{
+    game.form->activateWindow();
+    QTRY_VERIFY(game.form->isActiveWindow());
+}
+
+// The window shows the scene exactly: what the explorer records of it, the pane
+// scrolled to its end, and the focus on its first option, as after a choice.
+void expectScene(const Game &game, const QString &configuration, const QStringList &passage)
+{
+    QCOMPARE(configurationOf(game).key(), configuration);
+    QCOMPARE(game.lines(), passage);
+    const QScrollBar *bar = game.form->Memo1->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(QApplication::focusWidget(), inReadingOrder(game).value(0));
+}
+
+// The Menu key as Qt's X11 platform delivers it: a request for the context menu from
+// the keyboard, to the widget with the focus, ahead of the key itself (which no shortcut takes).
+void pressMenuKey()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &request);
+}
+
+SceneSnapshot numbered(int n)
+{
+    SceneSnapshot scene;
+    scene.passage = QStringList{QString::number(n)};
+    return scene;
+}
+
 } // namespace
 
 class TestCompanion : public QObject
@@ -54,9 +96,210 @@ class TestCompanion : public QObject
     Q_OBJECT
 
 private slots:
+    void undoAndRedoEveryChoice();
+    void historyOfAPlay();
+    void historyKeepsTheLatestSteps();
+    void newGame_data();
+    void newGame();
+    void help();
     void contextMenu_data();
     void contextMenu();
+    void russianLayout_data();
+    void russianLayout();
 };
+
+// Every choice the story offers, undone, gives back the scene it was made in, and redone,
+// the scene it led to; a choice that changes nothing is no step, and THE END starts afresh.
+void TestCompanion::undoAndRedoEveryChoice()
+{
+    const StoryGraph graph = exploreStory();
+    int undone = 0;
+    for (qsizetype t = 0; t < graph.transitions.size(); ++t) {
+        const Transition &transition = graph.transitions[t];
+        CompanionGame game;
+        for (const QString &name : graph.roads[transition.from])
+            clickThrough(game, name);
+        const QString before = configurationOf(game).key();
+        const QStringList beforePassage = game.lines();
+        const int steps = game.companion->history().steps();
+        clickThrough(game, transition.button);
+        reactivate(game);
+        const QString after = configurationOf(game).key();
+        const QStringList afterPassage = game.lines();
+        // Both keys of each, in turn.
+        const QString undo = t % 2 ? u"Backspace"_s : u"Ctrl+Z"_s;
+        const QString redo = t % 2 ? u"Ctrl+Y"_s : u"Ctrl+Shift+Z"_s;
+
+        if (transition.to == 0) {
+            QVERIFY2(!game.companion->undoAction->isEnabled(), qPrintable(transition.button));
+            pressKeys(undo);
+            QCOMPARE(game.lines(), afterPassage);
+            continue;
+        }
+        if (after == before && afterPassage == beforePassage) {
+            QCOMPARE(game.companion->history().steps(), steps);
+            continue;
+        }
+        QCOMPARE(game.companion->history().steps(), steps + 1);
+        pressKeys(undo);
+        expectScene(game, before, beforePassage);
+        pressKeys(redo);
+        expectScene(game, after, afterPassage);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(graph.roads[transition.from].join(u' ') + u" then "_s + transition.button));
+        ++undone;
+    }
+    QVERIFY(undone > graph.transitions.size() / 2);
+}
+
+// Undo goes back choice by choice to the opening question and no further; redo
+// comes forward again until a new choice is made.
+void TestCompanion::historyOfAPlay()
+{
+    CompanionGame game;
+    const QString opening = configurationOf(game).key();
+    const QStringList openingPassage = game.lines();
+    pressKeys(u"Down Ctrl+Z Backspace Ctrl+Shift+Z"_s);
+    QCOMPARE(game.lines(), openingPassage);
+    QCOMPARE(game.focusName(), u"Button0Var2"_s); // nothing moved it
+
+    QList<QPair<QString, QStringList>> seen;
+    for (const QString &name : kWishPage3) {
+        clickThrough(game, name);
+        seen << qMakePair(configurationOf(game).key(), game.lines());
+    }
+    reactivate(game);
+    for (qsizetype n = seen.size() - 2; n >= 0; --n) {
+        pressKeys(u"Ctrl+Z"_s);
+        expectScene(game, seen[n].first, seen[n].second);
+    }
+    pressKeys(u"Ctrl+Z"_s);
+    expectScene(game, opening, openingPassage);
+    pressKeys(u"Ctrl+Z"_s);
+    expectScene(game, opening, openingPassage);
+    for (const auto &[configuration, passage] : seen) {
+        pressKeys(u"Ctrl+Shift+Z"_s);
+        expectScene(game, configuration, passage);
+    }
+
+    // Back two pages of wishes, then another choice: what was undone is gone.
+    pressKeys(u"Ctrl+Z Ctrl+Z"_s);
+    QVERIFY(game.click(u"Button41Lev5Var1"_s));
+    const QString chosen = configurationOf(game).key();
+    const QStringList chosenPassage = game.lines();
+    QVERIFY(!game.companion->redoAction->isEnabled());
+    pressKeys(u"Ctrl+Shift+Z Ctrl+Y"_s);
+    QCOMPARE(configurationOf(game).key(), chosen);
+    pressKeys(u"Ctrl+Z"_s);
+    expectScene(game, seen[seen.size() - 3].first, seen[seen.size() - 3].second);
+    pressKeys(u"Ctrl+Y"_s);
+    expectScene(game, chosen, chosenPassage);
+}
+
+void TestCompanion::historyKeepsTheLatestSteps()
+{
+    QList<int> restored;
+    UndoHistory history([&](const SceneSnapshot &scene) { restored << scene.passage.value(0).toInt(); });
+    const int made = UndoHistory::kMostSteps + 10;
+    for (int n = 0; n < made; ++n)
+        history.record(numbered(n), numbered(n + 1));
+    QCOMPARE(history.steps(), UndoHistory::kMostSteps);
+    while (history.canUndo())
+        history.undo();
+    QCOMPARE(restored.size(), UndoHistory::kMostSteps);
+    QCOMPARE(restored.first(), made - 1);
+    QCOMPARE(restored.last(), made - UndoHistory::kMostSteps);
+    restored.clear();
+    history.redo();
+    QCOMPARE(restored, QList<int>{made - UndoHistory::kMostSteps + 1});
+    history.record(numbered(-1), numbered(-2));
+    QVERIFY(!history.canRedo());
+    QCOMPARE(history.steps(), 2);
+}
+
+void TestCompanion::newGame_data()
+{
+    QTest::addColumn<QStringList>("road");
+    QTest::addColumn<QString>("answer"); // to "Начать заново?"; empty: not asked
+    QTest::addColumn<bool>("restarts");
+
+    QTest::newRow("at the opening") << QStringList() << QString() << false;
+    QTest::newRow("mid-play, yes") << kWager << u"Return"_s << true;
+    QTest::newRow("mid-play, no") << kWager << u"Escape"_s << false;
+    QTest::newRow("mid-play, the window closed") << kWithBread << u"close"_s << false;
+    QTest::newRow("at an ending") << QStringList{"Button0Var4", "Button1Lev1Var1"} << QString() << true;
+    QTest::newRow("undone to the opening") << QStringList{"Button0Var4"} << QString() << false;
+}
+
+// Ctrl+N asks before it ends a play under way; anywhere else it restarts as THE END does.
+void TestCompanion::newGame()
+{
+    QFETCH(QStringList, road);
+    QFETCH(QString, answer);
+    QFETCH(bool, restarts);
+
+    CompanionGame game;
+    const QString opening = configurationOf(game).key();
+    const QStringList openingPassage = game.lines();
+    QVERIFY(game.play(road));
+    if (QTest::currentDataTag() == QByteArray("undone to the opening"))
+        pressKeys(u"Ctrl+Z"_s);
+    const QString before = configurationOf(game).key();
+    const QStringList beforePassage = game.lines();
+    const QString focus = game.focusName();
+
+    QString asked;
+    MessageAnswer answering([&](QWidget *box) {
+        asked = qobject_cast<QMessageBox *>(box)->text();
+        if (answer == u"close")
+            box->windowHandle()->close();
+        else
+            pressKeys(answer);
+    });
+    pressKeys(u"Ctrl+N"_s);
+    QCOMPARE(asked, answer.isEmpty() ? QString() : u"Начать заново?"_s);
+    reactivate(game);
+    if (restarts) {
+        expectScene(game, opening, openingPassage);
+        QVERIFY(!game.companion->undoAction->isEnabled());
+        QVERIFY(!game.companion->redoAction->isEnabled());
+    } else {
+        QCOMPARE(configurationOf(game).key(), before);
+        QCOMPARE(game.lines(), beforePassage);
+        QCOMPARE(game.focusName(), focus);
+    }
+}
+
+// F1 opens the help, a text a screen reader reads, with the focus in it; Escape closes
+// it and the focus is back where it was.
+void TestCompanion::help()
+{
+    CompanionGame game;
+    QVERIFY(game.play(kWithBread));
+    pressKeys(u"Down Down"_s);
+    const QString focus = game.focusName();
+    pressKeys(u"F1"_s);
+    auto *help = game.form->findChild<QDialog *>(u"Help"_s);
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    help->activateWindow();
+    QTRY_VERIFY(help->isActiveWindow());
+    auto *text = help->findChild<QPlainTextEdit *>(u"HelpText"_s);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->accessibleName(), u"Справка"_s);
+    for (const QString &key : {u"Ctrl+Z, Backspace"_s, u"Ctrl+Shift+Z, Ctrl+Y"_s, u"Ctrl+N"_s, u"Ctrl+Q"_s, u"F1"_s,
+             u"R (в русской раскладке К)"_s, u"Shift+F10"_s, u"1 … 9"_s, u"Tab, Shift+Tab"_s, u"Ctrl+A, Ctrl+C"_s})
+        QVERIFY2(text->toPlainText().contains(u'\n' + key), qPrintable(key));
+    // The game's keys do not reach the game behind it.
+    pressKeys(u"Ctrl+Z"_s);
+    QCOMPARE(game.visible(),
+        QStringList({"Button2Lev1Var1", "Button2Lev1Var2", "Button2Lev1Var3", "Button2Lev1Var4", "Button2Lev1Var5"}));
+    pressKeys(u"Escape"_s);
+    QTRY_VERIFY(!game.form->findChild<QDialog *>(u"Help"_s));
+    reactivate(game);
+    QCOMPARE(game.focusName(), focus);
+}
 
 void TestCompanion::contextMenu_data()
 {
@@ -106,7 +349,7 @@ void TestCompanion::contextMenu()
 
     QCOMPARE(menuEntries([&] { QTest::mouseClick(window, Qt::RightButton, {}, QPoint(4, 4)); }), expected);
     QCOMPARE(menuEntries([&] { QTest::mouseClick(window, Qt::RightButton, {}, QPoint(4, 260)); }), expected);
-    QCOMPARE(menuEntries([&] { pressKeys(u"Menu"_s); }), expected);
+    QCOMPARE(menuEntries(pressMenuKey), expected);
     QCOMPARE(menuEntries([&] { pressKeys(u"Shift+F10"_s); }), expected);
     // A right-click on an option opens nothing.
     const WrapButton *option = inReadingOrder(game).first();
@@ -118,7 +361,93 @@ void TestCompanion::contextMenu()
     const qsizetype own = pane.size() - expected.size();
     QVERIFY2(own >= 2 && pane.mid(own) == expected && pane[own - 1] == u"-", qPrintable(pane.join(u'\n')));
     game.form->Memo1->setFocus();
-    QCOMPARE(menuEntries([&] { pressKeys(u"Menu"_s); }), pane);
+    QCOMPARE(menuEntries(pressMenuKey), pane);
+}
+
+void TestCompanion::russianLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<quint32>("scanCode"); // the X key code
+    QTest::addColumn<quint32>("keysym");
+    QTest::addColumn<quint32>("state"); // X modifier mask: Control 0x4, group 2 0x2000
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("action");
+
+    // As Qt's X11 platform delivers each key with the Russian group active. Beside a Latin
+    // group (us,ru) it gives the Latin key when Ctrl is held; with Russian alone, the letter.
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier,
+                                ctrlShift = Qt::ControlModifier | Qt::ShiftModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("us,ru: Ctrl+Я") << int(Qt::Key_Z) << ctrl << 52u << 0x6d1u << 0x2004u << u"\x1a"_s << u"undo"_s;
+    QTest::newRow("ru: Ctrl+Я") << 0x42f << ctrl << 52u << 0x6d1u << 0x4u << u"я"_s << u"undo"_s;
+    QTest::newRow("us,ru: Backspace") << int(Qt::Key_Backspace) << none << 22u << 0xff08u << 0x2000u << u"\b"_s
+                                      << u"undo"_s;
+    QTest::newRow("us,ru: Ctrl+Shift+Я") << int(Qt::Key_Z) << ctrlShift << 52u << 0x6f1u << 0x2005u << u"\x1a"_s
+                                         << u"redo"_s;
+    QTest::newRow("ru: Ctrl+Shift+Я") << 0x42f << ctrlShift << 52u << 0x6f1u << 0x5u << u"Я"_s << u"redo"_s;
+    QTest::newRow("us,ru: Ctrl+Н") << int(Qt::Key_Y) << ctrl << 29u << 0x6ceu << 0x2004u << u"\x19"_s << u"redo"_s;
+    QTest::newRow("ru: Ctrl+Н") << 0x41d << ctrl << 29u << 0x6ceu << 0x4u << u"н"_s << u"redo"_s;
+    QTest::newRow("us,ru: Ctrl+Т") << int(Qt::Key_N) << ctrl << 57u << 0x6d4u << 0x2004u << u"\x0e"_s << u"new"_s;
+    QTest::newRow("ru: Ctrl+Т") << 0x422 << ctrl << 57u << 0x6d4u << 0x4u << u"т"_s << u"new"_s;
+    QTest::newRow("us,ru: Ctrl+Й") << int(Qt::Key_Q) << ctrl << 24u << 0x6cau << 0x2004u << u"\x11"_s << u"quit"_s;
+    QTest::newRow("ru: Ctrl+Й") << 0x419 << ctrl << 24u << 0x6cau << 0x4u << u"й"_s << u"quit"_s;
+    QTest::newRow("us,ru: F1") << int(Qt::Key_F1) << none << 67u << 0xffbeu << 0x2000u << QString() << u"help"_s;
+    // К, on the key of R: Qt's X11 platform matches it to R itself beside a Latin group, the game does elsewhere.
+    QTest::newRow("us,ru: К") << 0x41a << none << 27u << 0x6cbu << 0x2000u << u"к"_s << u"reread"_s;
+    QTest::newRow("ru: К") << 0x41a << none << 27u << 0x6cbu << 0x0u << u"к"_s << u"reread"_s;
+    QTest::newRow("us,ru: Shift+F10") << int(Qt::Key_F10) << shift << 76u << 0xffc7u << 0x2001u << QString()
+                                      << u"menu"_s;
+}
+
+// Each key, with the focus on an option and in the pane, takes its action and
+// nothing else; it presses no option.
+void TestCompanion::russianLayout()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(quint32, keysym);
+    QFETCH(quint32, state);
+    QFETCH(QString, text);
+    QFETCH(QString, action);
+
+    for (const bool inPane : {false, true}) {
+        CompanionGame game;
+        const Companion &companion = *game.companion;
+        const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
+            {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
+            {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction}};
+        // Here the quit is only watched; tst_surroundings ends the program with it.
+        QObject::disconnect(companion.quitAction, nullptr, qApp, nullptr);
+        // Mid-play with a step to undo and one to redo, so that every action can act.
+        QVERIFY(game.play(kImps));
+        pressKeys(u"Ctrl+Z"_s);
+        QList<QAction *> triggered;
+        for (QAction *each : actions)
+            QObject::connect(each, &QAction::triggered, [&triggered, each] { triggered << each; });
+        int clicks = 0;
+        for (const OptionRow &row : kOptionCatalogue)
+            QObject::connect(game.form.get()->*row.member, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        // Whatever the key opens (the help, the question, the menu) is closed at once.
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            else if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start();
+
+        QWidget *focus = inPane ? static_cast<QWidget *>(game.form->Memo1) : inReadingOrder(game).first();
+        focus->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, state, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keysym, state, text);
+        QApplication::sendEvent(focus, &press);
+        QApplication::sendEvent(focus, &release);
+        QVERIFY2(triggered == QList<QAction *>{actions[action]}, inPane ? "in the pane" : "on an option");
+        QCOMPARE(clicks, 0);
+    }
 }
 
 QTEST_MAIN(TestCompanion)

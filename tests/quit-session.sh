@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Ends the real program with Ctrl+Q, typed on a real X server's keyboard: in the US
+# layout, in Russian beside a Latin layout (ru,us) and in Russian alone, where the
+# key is Ctrl+Й. Each time the program must end at once with status 0.
+#   tests/quit-session.sh PROGRAM
+set -euo pipefail
+
+if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
+    export KVARBELO_IN_SESSION=1
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+program=$1
+export QT_QPA_PLATFORM=xcb
+for layout in us ru,us ru; do
+    setxkbmap -layout "$layout"
+    key=ctrl+q
+    [[ $layout == ru* ]] && key=ctrl+Cyrillic_shorti
+    "$program" &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name '^Кварбело$' | head -n 1)
+    xdotool windowfocus --sync "$window" key "$key"
+    for ((tenths = 0; tenths < 100; ++tenths)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "layout $layout: $key did not end the program" >&2
+        kill "$pid"
+        exit 1
+    fi
+    status=0
+    wait "$pid" || status=$?
+    if [[ $status -ne 0 ]]; then
+        echo "layout $layout: $key ended the program with status $status" >&2
+        exit 1
+    fi
+    echo "layout $layout: $key ends the program with status 0"
+done
