@@ -2,6 +2,7 @@
 
 #include "help.h"
 #include "layouts.h"
+#include "map.h"
 
 #include "Unit1.h"
 #include "WrapButton.h"
@@ -45,6 +46,9 @@ Companion::Companion(TForm1 *window)
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
 
+    map = new Map(window, [this] { startAfresh(); });
+    connect(this, &Companion::restored, map, &Map::followRestore);
+
     // The window's own menu and the pane's, whose right-clicks reach its viewport.
     window->installEventFilter(this);
     window->Memo1->installEventFilter(this);
@@ -71,7 +75,8 @@ void Companion::addEntries(QMenu *menu) const
     menu->addSeparator();
     menu->addAction(newGameAction);
     menu->addSeparator();
-    // The endings book's entries and the map's stand here: Концовки…, Карта…, Отмечать пройденные варианты.
+    // The endings book's entries stand here too: Концовки…, Отмечать пройденные варианты.
+    menu->addAction(map->mapAction);
     menu->addSeparator();
     menu->addAction(helpAction);
     menu->addAction(quitAction);
@@ -119,6 +124,11 @@ void Companion::newGame()
         if (ask.clickedButton() != yes)
             return;
     }
+    startAfresh();
+}
+
+void Companion::startAfresh()
+{
     m_history.clear();
     restore(m_opening);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class Map;
 class QAction;
 class QMenu;
 class TForm1;
@@ -30,11 +31,16 @@ public:
     QAction *quitAction = nullptr;
     QAction *rereadAction = nullptr; // a key only, not in the menu
     QAction *menuAction = nullptr; // Shift+F10: the menu at the focus; not in the menu
+    Map *map = nullptr; // the map that unlocks as one plays, with its entry Карта… (Ctrl+M)
 
     // Adds the game's entries to a menu, in their order.
     void addEntries(QMenu *menu) const;
 
     const UndoHistory &history() const { return m_history; }
+
+    // A new play from the opening question, as a new game is, without asking:
+    // for the map, whose player has already chosen where to go.
+    void startAfresh();
 
 signals:
     // A click on an option has been handled: its action has returned, the window

@@ -319,6 +319,22 @@ void MapWindow::drawPicture()
         m_view->centerOn(m_layout.scenes[m_current].box.center());
 }
 
+void MapWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The first time, as much of what has been seen as fits while the labels stay readable
+    // (the layout's 9-point labels are 9 pixels at a zoom of one).
+    const QRectF seen = m_picture->sceneRect();
+    const QSize room = m_view->viewport()->size();
+    if (!seen.isEmpty() && !room.isEmpty())
+        m_view->zoomBy(std::clamp(std::min(room.width() / seen.width(), room.height() / seen.height()), 1.0, 1.5));
+    if (m_current >= 0)
+        m_view->centerOn(m_layout.scenes[m_current].box.center());
+}
+
 void MapWindow::fillList()
 {
     m_model->clear();

@@ -62,6 +62,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void rebuild();
@@ -73,6 +74,7 @@ private:
     QSet<TakenStep> m_taken;
     std::unique_ptr<ExploredMap> m_explored;
     int m_current = -1;
+    bool m_shown = false; // shown once: the zoom is the player's from then on
     MapView *m_view = nullptr;
     QGraphicsScene *m_picture = nullptr;
     QTreeView *m_list = nullptr;

@@ -1,4 +1,6 @@
 #include "explore.h"
+#include "keys.h"
+#include "map.h"
 #include "mapwindow.h"
 #include "roads.h"
 #include "scenekey.h"
@@ -25,6 +27,7 @@ private slots:
     void stepsUncover_data();
     void stepsUncover();
     void roadsLeadToTheScene();
+    void goingBack();
     void theListReadsAsTheMap();
     void nothingIsClipped();
 
@@ -36,6 +39,21 @@ private:
         const Scene &seen = map.scenes[scene];
         const Configuration &c = graph.configurations[seen.configuration];
         return sceneKey(c.visible, c.hasBread, c.endCaption, c.endHeight, seen.passage);
+    }
+    // What the explorer says these roads uncover: its scenes, and the options taken in each.
+    QPair<QSet<int>, QSet<QPair<int, QString>>> uncovered(const QList<QStringList> &roads) const
+    {
+        QSet<int> scenes{0};
+        QSet<QPair<int, QString>> taken;
+        for (const QStringList &road : roads) {
+            int at = 0;
+            for (const QString &option : road) {
+                taken.insert({at, option});
+                at = map.next(at, option);
+                scenes.insert(at);
+            }
+        }
+        return {scenes, taken};
     }
     // The steps a player takes on these roads, as the window shows them before each click.
     static QSet<TakenStep> stepsOf(const QList<QStringList> &roads)
@@ -127,17 +145,7 @@ void TestMap::stepsUncover()
     QFETCH(QList<QStringList>, roads);
     const QSet<TakenStep> steps = stepsOf(roads);
 
-    // What the explorer says these roads uncover.
-    QSet<int> scenes{0};
-    QSet<QPair<int, QString>> taken;
-    for (const QStringList &road : roads) {
-        int at = 0;
-        for (const QString &option : road) {
-            taken.insert({at, option});
-            at = map.next(at, option);
-            scenes.insert(at);
-        }
-    }
+    const auto [scenes, taken] = uncovered(roads);
     int unknown = 0;
     for (const int scene : scenes)
         unknown += int(map.leaving[scene].size());
@@ -206,6 +214,57 @@ void TestMap::roadsLeadToTheScene()
         if (!expected.ended)
             QCOMPARE(HasBread, c.hasBread);
         QCOMPARE(sceneKey(*game->form), layout->scenes[index].key);
+    }
+}
+
+// On the real window: the map opens on Ctrl+M with what was played, Enter on
+// each scene of the list brings that scene back, bread and all, and undo then
+// steps back along the road that led there.
+void TestMap::goingBack()
+{
+    CompanionGame game;
+    Companion *companion = game.companion;
+    const QList<QStringList> roads{
+        kFullWin + QStringList{"ButtonGameOver"}, kWithoutBread + QStringList{"Button2Lev1Var2"}};
+    for (const QStringList &road : roads)
+        QVERIFY(game.play(road));
+
+    QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
+    MapWindow *window = companion->map->window();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The monster without the bread is where the player is.
+    QCOMPARE(window->current(), layout->find(sceneKey(*game.form)));
+
+    const int seen = int(uncovered(roads).first.size());
+    QTreeView *list = window->list();
+    QCOMPARE(list->model()->rowCount(), seen);
+    for (int row = 0; row < seen; ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        const int scene = item.data(Qt::UserRole).toInt();
+        list->setFocus();
+        list->setCurrentIndex(item);
+        QTest::keyClick(list, Qt::Key_Return);
+
+        const Scene &expected = map.scenes[explored(scene)];
+        const Configuration &shown = graph.configurations[expected.configuration];
+        QCOMPARE(game.visible(), shown.visible);
+        QCOMPARE(game.lines(), expected.passage);
+        QCOMPARE(game.form->ButtonGameOver->caption(), shown.endCaption);
+        if (!expected.ended)
+            QCOMPARE(HasBread, shown.hasBread);
+        QCOMPARE(window->current(), scene);
+
+        // Undo goes back one step along the road, to the scene it came from.
+        const QStringList road = window->explored().roadTo(scene);
+        QCOMPARE(companion->history().steps(), road.size());
+        if (!road.isEmpty()) {
+            // Going there brings the game's window to the front, for the keys to play on.
+            QTRY_VERIFY(game.form->isActiveWindow());
+            QTest::keyClick(game.form.get(), Qt::Key_Z, Qt::ControlModifier);
+            const auto before = replay(road.mid(0, road.size() - 1));
+            QCOMPARE(sceneKey(*game.form), sceneKey(*before->form));
+        }
     }
 }
 

@@ -1,0 +1,107 @@
+#include "map.h"
+
+#include "mapwindow.h"
+#include "scenekey.h"
+
+#include "Unit1.h"
+#include "WrapButton.h"
+
+#include <QAction>
+
+using namespace Qt::StringLiterals;
+
+Map::Map(TForm1 *window, std::function<void()> freshStart)
+    : QObject(window)
+    , m_window(window)
+    , m_freshStart(std::move(freshStart))
+{
+    for (const OptionRow &row : kOptionCatalogue) {
+        WrapButton *option = window->*row.member;
+        // Pressed comes before the click runs its action, so the window still shows the scene it is pressed in.
+        connect(option, &QAbstractButton::pressed, this, [this] { m_before = sceneKey(*m_window); });
+        // Connected after the window's own, so it runs once the action has returned.
+        connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
+    }
+
+    mapAction = new QAction(u"Карта…"_s, this);
+    mapAction->setShortcut(Qt::CTRL | Qt::Key_M);
+    mapAction->setShortcutVisibleInContextMenu(true);
+    mapAction->setShortcutContext(Qt::WindowShortcut);
+    connect(mapAction, &QAction::triggered, this, &Map::showMap);
+    window->addAction(mapAction);
+}
+
+Map::~Map()
+{
+    delete m_map;
+}
+
+void Map::addSteps(const QSet<TakenStep> &steps)
+{
+    m_steps.unite(steps);
+    refresh();
+}
+
+void Map::followChoice(WrapButton *option)
+{
+    const TakenStep step{m_before, option->objectName()};
+    if (m_before.isEmpty() || m_steps.contains(step))
+        return;
+    m_steps.insert(step);
+    emit stepTaken(step);
+    if (!m_replaying)
+        refresh();
+}
+
+void Map::followRestore()
+{
+    refresh();
+}
+
+void Map::refresh()
+{
+    if (m_map && m_map->isVisible())
+        m_map->showProgress(m_steps, sceneKey(*m_window));
+}
+
+void Map::showMap()
+{
+    if (!m_map) {
+        // A window of its own, not the game's child, so that it never stands over the game as a dialog would.
+        m_map = new MapWindow(StoryLayout::builtIn());
+        // Closing the game ends the program, the map open or not.
+        m_map->setAttribute(Qt::WA_QuitOnClose, false);
+        m_map->addAction(mapAction);
+        connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
+    }
+    m_map->showProgress(m_steps, sceneKey(*m_window));
+    m_map->show();
+    m_map->raise();
+    m_map->activateWindow();
+}
+
+void Map::goTo(int scene)
+{
+    const ExploredMap &explored = m_map->explored();
+    if (!explored.seen(scene))
+        return;
+    const QStringList road = explored.roadTo(scene);
+    m_replaying = true;
+    m_freshStart();
+    for (const QString &name : road) {
+        auto *option = m_window->findChild<WrapButton *>(name);
+        // Every step of the road was taken from the scene the road has reached, so its option is there.
+        if (!option || option->isHidden())
+            break;
+        option->click();
+    }
+    m_replaying = false;
+    refresh();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+MapWindow *Map::window() const
+{
+    return m_map;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "mapmodel.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class MapWindow;
+class QAction;
+class TForm1;
+class WrapButton;
+
+// The map that unlocks as one plays: remembers each step the player takes (an
+// option pressed in a scene, the scene known by its key), shows the map window
+// on Ctrl+M, made and its layout read on the first open, and goes back to a
+// scene the player asks for by replaying its shortest known road from a fresh
+// start, with real clicks on the window's options.
+class Map : public QObject
+{
+    Q_OBJECT
+
+public:
+    // freshStart puts the opening question back as a new game does, without asking.
+    Map(TForm1 *window, std::function<void()> freshStart);
+    ~Map() override;
+
+    QAction *mapAction = nullptr; // Карта… (Ctrl+M)
+
+    const QSet<TakenStep> &steps() const { return m_steps; }
+    // Steps known before this game (the record's); they join those taken since.
+    void addSteps(const QSet<TakenStep> &steps);
+
+    void showMap();
+    // Goes to a scene of the layout, when the player has seen it.
+    void goTo(int scene);
+    // The window shows a scene put back by other means than a click (undo, a new game).
+    void followRestore();
+
+    MapWindow *window() const; // nullptr until the map first opens
+
+signals:
+    void stepTaken(const TakenStep &step);
+
+private:
+    void followChoice(WrapButton *option);
+    void refresh();
+
+    TForm1 *m_window;
+    std::function<void()> m_freshStart;
+    QSet<TakenStep> m_steps;
+    QString m_before; // the key of the scene an option was pressed in
+    QPointer<MapWindow> m_map;
+    bool m_replaying = false;
+};
