@@ -1,9 +1,26 @@
 #include "WrapButton.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+namespace {
+
+// The last mouse press an option took, whichever option it was: a double click's
+// second press lands on what its first click showed in the same place.
+struct MousePress
+{
+    quint64 number = 0;
+    ulong time = 0;
+    QPointF at;
+};
+MousePress lastPress;
+
+} // namespace
 
 WrapButton::WrapButton(const QString &caption, QWidget *parent)
     : QPushButton(parent)
@@ -56,6 +73,35 @@ void WrapButton::paintEvent(QPaintEvent *)
         option.state |= QStyle::State_KeyboardFocusChange;
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.drawItemText(captionRect(), captionFlags(), option.palette, isEnabled(), text(), QPalette::ButtonText);
+}
+
+void WrapButton::showEvent(QShowEvent *event)
+{
+    m_shownAfterPress = lastPress.number;
+    QPushButton::showEvent(event);
+}
+
+bool WrapButton::endsDoubleClickThatShowedIt(const QMouseEvent *event) const
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    return lastPress.number != 0 && m_shownAfterPress == lastPress.number
+        && event->timestamp() - lastPress.time < ulong(hints->mouseDoubleClickInterval())
+        && (event->globalPosition() - lastPress.at).manhattanLength() <= hints->mouseDoubleClickDistance();
+}
+
+void WrapButton::mousePressEvent(QMouseEvent *event)
+{
+    // One double click is one choice. Its second press (and the double-click event Qt
+    // sends with it) would press the option the first click showed in the same place;
+    // it is taken and dropped. Keys and accessibility clients press without the mouse,
+    // and a click after the double-click interval is a choice of its own.
+    if (event->button() == Qt::LeftButton && endsDoubleClickThatShowedIt(event)) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonPress)
+        lastPress = {lastPress.number + 1, event->timestamp(), event->globalPosition()};
+    QPushButton::mousePressEvent(event);
 }
 
 void WrapButton::keyPressEvent(QKeyEvent *event)

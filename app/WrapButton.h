@@ -30,9 +30,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Whether a mouse press is the second click of a double click whose first
+    // click brought this option up.
+    bool endsDoubleClickThatShowedIt(const QMouseEvent *event) const;
+
     bool m_wordWrap = false;
+    quint64 m_shownAfterPress = 0; // the number of the last mouse press when this option was shown
 };
