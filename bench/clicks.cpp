@@ -1,6 +1,7 @@
 #include "clicks.h"
 
 #include "actions.h"
+#include "companion.h"
 #include "explore.h"
 #include "median.h"
 
@@ -89,6 +90,16 @@ template<typename Work> QString closingMessages(Work &&work)
     return text;
 }
 
+// The game as the program runs it, with the companion, reached by replaying a road.
+std::unique_ptr<Game> play(const QStringList &road)
+{
+    auto game = std::make_unique<Game>();
+    new Companion(game->form.get());
+    for (const QString &name : road)
+        clickThrough(*game, name);
+    return game;
+}
+
 } // namespace
 
 QList<ActionTiming> measureClicks(int repeats)
@@ -121,7 +132,7 @@ QList<ActionTiming> measureClicks(int repeats)
         QList<double> game, floor;
         QString message;
         auto timeGame = [&] {
-            const auto played = replay(graph.roads[transition.from]);
+            const auto played = play(graph.roads[transition.from]);
             WrapButton *button = played->button(transition.button);
             if (transition.messageShown)
                 message = closingMessages([&] { game << timedClick(*played->form, button); });
@@ -164,6 +175,68 @@ QList<ActionTiming> measureClicks(int repeats)
             timing = measured;
     }
     return result;
+}
+
+UndoTiming measureUndo(int repeats)
+{
+    QList<QStringList> linesAfter; // per transition
+    const StoryGraph graph = exploreStory(
+        {}, [&](const Configuration &, const Transition &, const Game &after) { linesAfter << after.lines(); });
+
+    UndoTiming worst;
+    for (qsizetype t = 0; t < graph.transitions.size(); ++t) {
+        const Transition &transition = graph.transitions[t];
+        const QStringList &before = graph.passages[transition.from];
+        // Undo has nothing to do after a choice that changes nothing, and none after THE END.
+        if (transition.to == 0 || (transition.from == transition.to && linesAfter[t] == before))
+            continue;
+        const QStringList &scene = graph.configurations[transition.from].visible;
+        const QStringList &next = graph.configurations[transition.to].visible;
+        const QStringList road = graph.roads[transition.from] + QStringList{transition.button};
+
+        QList<double> game, floor;
+        auto timeGame = [&] {
+            const auto played = play(road);
+            const Companion *companion = played->form->findChild<Companion *>();
+            QCoreApplication::processEvents();
+            played->form->repaint();
+            QCoreApplication::sendPostedEvents();
+            QElapsedTimer timer;
+            timer.start();
+            companion->undoAction->trigger();
+            played->form->repaint();
+            QCoreApplication::sendPostedEvents();
+            game << double(timer.nsecsElapsed()) / 1000.0;
+            if (played->lines() != before)
+                qFatal("undo after %s did not give its scene back", qPrintable(road.join(u' ')));
+            worst.largestSnapshotBytes = std::max(worst.largestSnapshotBytes, SceneSnapshot::of(*played->form).bytes());
+        };
+        auto timeFloor = [&] {
+            FloorWindow bare(next, linesAfter[t]);
+            bare.onClick = [&] {
+                bare.showOnly(scene);
+                bare.write(before);
+            };
+            floor << timedClick(bare, bare.button(next.first()));
+        };
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            if (repeat % 2 == 0) {
+                timeGame();
+                timeFloor();
+            } else {
+                timeFloor();
+                timeGame();
+            }
+        }
+        ++worst.choices;
+        const double ratio = median(game) / median(floor);
+        if (worst.button.isEmpty() || ratio > worst.ratio()) {
+            worst.button = transition.button;
+            worst.gameUs = median(game);
+            worst.floorUs = median(floor);
+        }
+    }
+    return worst;
 }
 
 StoryTiming measureStory(int runs)

@@ -20,6 +20,21 @@ struct ActionTiming
 // is reached from, and the scene with the highest ratio is kept.
 QList<ActionTiming> measureClicks(int repeats);
 
+// Undo of each choice that changes the scene, timed in the scene the choice led to:
+// the undo and the repaint, beside the floor making the same change back (bare Qt,
+// as for the clicks). The choice whose undo compares worst is kept.
+struct UndoTiming
+{
+    QString button; // the choice undone
+    double gameUs = 0;
+    double floorUs = 0;
+    qsizetype choices = 0; // how many were timed
+    qsizetype largestSnapshotBytes = 0; // of all the scenes undone to
+    double ratio() const { return gameUs / floorUs; }
+};
+
+UndoTiming measureUndo(int repeats);
+
 struct StoryTiming
 {
     qsizetype configurations = 0;

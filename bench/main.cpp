@@ -2,6 +2,7 @@
 //   KVARBELO_BENCH_QUICK=1   few repeats: proves that it builds and runs, measures nothing
 
 #include "clicks.h"
+#include "history.h"
 #include "startup.h"
 #include "windows.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
     const int clickRepeats = quick ? 3 : 15;
     const StartupFigures start = measureStartup(QCoreApplication::applicationDirPath(), quick);
     const QList<ActionTiming> clicks = measureClicks(clickRepeats);
+    const UndoTiming undo = measureUndo(clickRepeats);
     const StoryTiming story = measureStory(quick ? 1 : 3);
     const WindowTiming windows = measureWindows(quick ? 1 : 9);
 
@@ -145,6 +147,18 @@ int main(int argc, char *argv[])
             met(worst->ratio() <= kClickTarget)});
     }
 
+    if (!undo.button.isEmpty()) {
+        const double slowest = std::max_element(clicks.begin(), clicks.end(), [](const auto &a, const auto &b) {
+            return a.gameUs < b.gameUs;
+        })->gameUs;
+        table.add({u"undo to repaint, us: %1 choices"_s.arg(undo.choices), u"game"_s, u"floor"_s, QString(),
+            u"game/floor"_s});
+        table.add({u"worst undo: "_s + undo.button, fixed(undo.gameUs, 0), fixed(undo.floorUs, 0), QString(),
+            fixed(undo.ratio(), 2), QString(), u"<= %1 us"_s.arg(fixed(slowest, 0)), met(undo.gameUs <= slowest)});
+        table.add({u"undo history: %1 steps at most, largest snapshot"_s.arg(UndoHistory::kMostSteps),
+            fixed(double(undo.largestSnapshotBytes) / 1024, 1) + u" KiB"_s});
+    }
+
     table.add({u"whole story: %1 scenes, %2 transitions"_s.arg(story.configurations).arg(story.transitions),
         fixed(story.seconds, 2) + u" s"_s, QString(), QString(),
         fixed(double(story.transitions) / story.seconds, 1) + u" /s"_s});
@@ -157,6 +171,8 @@ int main(int argc, char *argv[])
         "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
         "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"
         "  message window, a plain message box with the same text, closed at once like the game's.\n"
-        "first open: the window made, filled with three plays and painted; the map reads its layout afresh.\n");
+        "first open: the window made, filled with three plays and painted; the map reads its layout afresh.\n"
+        "undo: the undo of each choice from the scene it led to, beside the floor making the same change back;\n"
+        "  its target is the slowest click's game time. The game's clicks include its companion, as the program runs.\n");
     return 0;
 }

@@ -11,7 +11,8 @@ if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
 fi
 
 program=$1
-export QT_QPA_PLATFORM=xcb
+# No session bus: the desktop around the program is not what is tested here.
+export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
 for layout in us ru,us ru; do
     setxkbmap -layout "$layout"
     key=ctrl+q

@@ -96,6 +96,7 @@ class TestCompanion : public QObject
     Q_OBJECT
 
 private slots:
+    void keyboardPlayIsUnchanged();
     void undoAndRedoEveryChoice();
     void historyOfAPlay();
     void historyKeepsTheLatestSteps();
@@ -107,6 +108,17 @@ private slots:
     void russianLayout_data();
     void russianLayout();
 };
+
+// The arrows, Space, Enter and the digits play as they do without the companion.
+void TestCompanion::keyboardPlayIsUnchanged()
+{
+    CompanionGame game;
+    pressKeys(u"Down Down Down Space Down Down Down Down Enter Down Space Down Enter Space Down Down Space Space Down "
+              u"Enter"_s);
+    QCOMPARE(game.lines().last(), u"Да, кстати: поздравляю! Вы прошли этот квест!"_s);
+    pressKeys(u"Enter 2"_s);
+    QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
+}
 
 // Every choice the story offers, undone, gives back the scene it was made in, and redone,
 // the scene it led to; a choice that changes nothing is no step, and THE END starts afresh.

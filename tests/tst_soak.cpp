@@ -1,3 +1,4 @@
+#include "companion.h"
 #include "promises.h"
 
 #include <QElapsedTimer>
@@ -36,6 +37,8 @@ public:
                 == &TForm1::Button41Lev4Var4Click)
                 m_messageClicks << step;
         }
+        // Undo, redo and a new game put back scenes the walk must find in the story.
+        QObject::connect(m_companion, &Companion::restored, [this] { restored(); });
         for (const OptionRow &row : kOptionCatalogue) {
             WrapButton *button = m_game.form.get()->*row.member;
             const QString name = QLatin1String(row.name);
@@ -70,8 +73,10 @@ public:
             key(Qt::Key_Space, {}, u" "_s);
         else if (roll < 74)
             key(m_random.bounded(4) ? Qt::Key_Return : Qt::Key_Enter);
-        else if (roll < 82)
+        else if (roll < 80)
             otherKey();
+        else if (roll < 82)
+            companionKey();
         else if (roll < 90)
             typeIntoPane();
         else if (roll < 97)
@@ -94,11 +99,14 @@ public:
 
     QString summary() const
     {
-        return u"%1 clicks, %2 endings, %3 message windows, %4 of %5 scenes seen"_s.arg(m_clicks)
-            .arg(m_endings)
-            .arg(m_messages)
-            .arg(m_visits.size())
-            .arg(m_map.scenes.size());
+        return u"%1 clicks, %2 endings, %3 message windows, %4 of %5 scenes seen, %6 put back by undo, redo and "
+               u"new games, %7 questions before a new game"_s.arg(m_clicks)
+                   .arg(m_endings)
+                   .arg(m_messages)
+                   .arg(m_visits.size())
+                   .arg(m_map.scenes.size())
+                   .arg(m_restored)
+                   .arg(m_questions);
     }
 
 private:
@@ -216,6 +224,29 @@ private:
         }
     }
 
+    // The companion's keys: undo, redo, a new game (which asks), the key to read again.
+    void companionKey()
+    {
+        static constexpr QKeyCombination keys[] = {Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace, Qt::Key_Backspace,
+            Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_N, Qt::Key_R};
+        const QKeyCombination pick = keys[m_random.bounded(int(std::size(keys)))];
+        key(pick.key(), pick.keyboardModifiers(), pick.key() == Qt::Key_R ? u"r"_s : QString());
+    }
+
+    // The help window (F1), closed as a player does, by Escape.
+    void closeHelp(QWidget *help)
+    {
+        note(u"the help window is activated"_s);
+        help->activateWindow();
+        (void)QTest::qWaitFor([help] { return help->isActiveWindow(); });
+        key(Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        if (help->isVisible()) {
+            fail(u"the help window does not close on Escape"_s);
+            help->close();
+        }
+    }
+
     // A click into the pane, then a few keys that would edit any other text box.
     void typeIntoPane()
     {
@@ -274,11 +305,18 @@ private:
     // aimed at the game behind it, then one of the ways a player closes it.
     void handleMessageWindow()
     {
-        QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !m_inMessage && !qobject_cast<QMessageBox *>(modal)) {
+            m_inMessage = true;
+            closeHelp(modal);
+            m_inMessage = false;
+            return;
+        }
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(modal);
         if (!box || m_inMessage)
             return;
         m_inMessage = true;
-        ++m_messages;
+        ++(box->text() == u"Начать заново?" ? m_questions : m_messages);
         const int before = m_clicks;
         for (int attempt = 0; box && box->isVisible(); ++attempt) {
             if (attempt == 20) {
@@ -330,6 +368,17 @@ private:
         check(expected);
     }
 
+    void restored()
+    {
+        const int now = m_map.find(configurationOf(m_game), m_game.lines());
+        if (now < 0)
+            fail(u"undo, redo or a new game put back a scene the story does not have"_s);
+        else
+            m_scene = now;
+        ++m_restored;
+        m_plan.clear();
+    }
+
     void check(int expected)
     {
         const QStringList text = m_game.lines();
@@ -352,6 +401,7 @@ private:
     const SceneMap &m_map;
     QRandomGenerator m_random;
     Game m_game;
+    Companion *m_companion = new Companion(m_game.form.get()); // the window's child, as in the program
     QSet<QString> m_passages;
     QTimer m_messageHandler;
     bool m_inMessage = false;
@@ -366,6 +416,8 @@ private:
     int m_clicks = 0;
     int m_endings = 0;
     int m_messages = 0;
+    int m_questions = 0; // Ctrl+N's
+    int m_restored = 0; // scenes put back by undo, redo and new games
 };
 
 } // namespace
