@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "WrapButton.h"
+#include "accessible.h"
 #include "font.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ protected:
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
+    installAccessibleInterfaces();
     setWindowTitle(QString::fromUtf16(kAppTitle));
     // The design's frame stands at 192,119; the client area holds the pane and the
     // button column with the same 8 px margin on every side.

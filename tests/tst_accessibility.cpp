@@ -86,6 +86,9 @@ private slots:
     void initTestCase();
     void optionsAreNamedByTheirCaptions();
     void thePane();
+    void hiddenOptionsTakeNoPress();
+    void thePaneRefusesEditing();
+    void thePaneIsReadLineByLine();
     void playedThroughPressActions();
     void everyPassageIsSentAsItIsWritten_data();
     void everyPassageIsSentAsItIsWritten();
@@ -141,6 +144,94 @@ void TestAccessibility::thePane()
         QVERIFY(game.click(name));
         QCOMPARE(plain(accessibleText(game)), game.form->Memo1->toPlainText());
     }
+}
+
+// A client that asks a hidden option to act (the wish pages' "Другие варианты..."
+// at the start, the opening answers once they are gone) finds nothing to press.
+void TestAccessibility::hiddenOptionsTakeNoPress()
+{
+    Game game;
+    QVERIFY(game.click(u"Button0Var4"_s));
+    const QStringList visible = game.visible();
+    const QStringList lines = game.lines();
+    QStringList clicked;
+    for (const OptionRow &row : kOptionCatalogue) {
+        WrapButton *button = game.form.get()->*row.member;
+        connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
+        QAccessibleActionInterface *actions = accessible(button)->actionInterface();
+        QVERIFY(actions);
+        const bool shown = visible.contains(QLatin1String(row.name));
+        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), shown);
+        if (!shown)
+            actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTest::qWait(300); // longer than the press Qt animates
+    QCOMPARE(clicked, QStringList());
+    QCOMPARE(game.visible(), visible);
+    QCOMPARE(game.lines(), lines);
+}
+
+// Every editing request a client can make (AT-SPI's insert, delete, set contents,
+// cut and paste come to these) leaves the pane's text as the game wrote it, and
+// tells no one of a change; reading, selecting and copying still work.
+void TestAccessibility::thePaneRefusesEditing()
+{
+    Game game;
+    QVERIFY(game.click(u"Button0Var4"_s));
+    const QString before = game.form->Memo1->toPlainText();
+    QAccessibleInterface *pane = accessible(game.form->Memo1);
+    QAccessibleEditableTextInterface *editable = pane->editableTextInterface();
+    QVERIFY(editable);
+    const auto previous = QAccessible::installUpdateHandler(&PaneChanges::handle);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    PaneChanges::pane = game.form->Memo1;
+    PaneChanges::events = 0;
+
+    editable->insertText(0, u"вставка"_s);
+    editable->deleteText(0, 20);
+    editable->replaceText(0, pane->textInterface()->characterCount(), u"другой текст"_s);
+    pane->setText(QAccessible::Value, u"другой текст"_s);
+    QCOMPARE(game.form->Memo1->toPlainText(), before);
+    QCOMPARE(PaneChanges::events, 0);
+    QCOMPARE(plain(accessibleText(game)), before);
+
+    QAccessibleTextInterface *text = pane->textInterface();
+    text->setSelection(0, 0, 8);
+    QCOMPARE(game.form->Memo1->textCursor().selectedText(), before.left(8));
+    QCOMPARE(text->text(0, 8), before.left(8));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 8));
+}
+
+// A screen reader reads the pane by the lines it shows: one after another they
+// give the whole text, each as wide as the pane wraps it.
+void TestAccessibility::thePaneIsReadLineByLine()
+{
+    Game game;
+    QVERIFY(game.click(u"Button0Var4"_s)); // three paragraphs, each wrapped
+    QAccessibleTextInterface *text = accessible(game.form->Memo1)->textInterface();
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    while (!line.isEmpty()) {
+        lines << line;
+        QCOMPARE(text->textAtOffset(start, QAccessible::LineBoundary, &start, &end), line);
+        const int next = end;
+        line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+        QVERIFY(line.isEmpty() || start == next);
+    }
+    QCOMPARE(lines.join(QString()), accessibleText(game));
+    QVERIFY2(lines.size() > game.lines().size(), qPrintable(lines.join(u'|')));
+    const QFontMetrics metrics(game.form->Memo1->font());
+    for (const QString &shown : std::as_const(lines))
+        QVERIFY(metrics.horizontalAdvance(shown.trimmed()) <= game.form->Memo1->viewport()->width());
+    // And back: the line before the second is the first.
+    text->textAtOffset(lines.first().size(), QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end), lines.first());
 }
 
 void TestAccessibility::playedThroughPressActions()

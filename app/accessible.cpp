@@ -1,0 +1,266 @@
+// What assistive technology (a screen reader, any AT-SPI client) may do to the
+// window. Qt's own interfaces press a push button that is hidden, and edit the
+// text of a read-only QPlainTextEdit, when a client asks them to; these two take
+// their place. Qt's classes for them are private, so both are written here on
+// QAccessibleWidget, with the same roles, names, states and actions.
+
+#include "accessible.h"
+
+#include "WrapButton.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An option: pressed by its press action only while the player could press it.
+class OptionInterface : public QAccessibleWidget
+{
+public:
+    explicit OptionInterface(WrapButton *option)
+        : QAccessibleWidget(option, QAccessible::Button)
+    { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = option()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!pressable())
+            return {};
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (!pressable())
+            return;
+        if (actionName == pressAction())
+            option()->animateClick();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    WrapButton *option() const { return static_cast<WrapButton *>(widget()); }
+    // A hidden option is not in the scene; a disabled one takes no press.
+    bool pressable() const { return !option()->isHidden() && option()->isEnabled(); }
+};
+
+// A read-only plain text: read, selected and copied from outside, never changed.
+class ReadOnlyTextInterface : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface
+{
+public:
+    explicit ReadOnlyTextInterface(QPlainTextEdit *text)
+        : QAccessibleWidget(text, QAccessible::EditableText)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        // Offered, so that a client's editing request is answered, and refused.
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? edit()->toPlainText() : QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t != QAccessible::Value) // the value is the text itself, which stays
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // Editing: refused, whoever asks.
+    void deleteText(int, int) override { }
+    void insertText(int, const QString &) override { }
+    void replaceText(int, int, const QString &) override { }
+
+    // Selection and caret.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        const QTextCursor cursor = edit()->textCursor();
+        const bool selected = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = selected ? cursor.selectionStart() : 0;
+        *endOffset = selected ? cursor.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = edit()->textCursor();
+        cursor.clearSelection();
+        edit()->setTextCursor(cursor);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = edit()->textCursor();
+        cursor.setPosition(clamped(startOffset));
+        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        edit()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return edit()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = edit()->textCursor();
+        cursor.setPosition(clamped(position));
+        edit()->setTextCursor(cursor);
+    }
+
+    // Text, with the paragraphs separated by U+2029 as QTextCursor gives them.
+    QString text(int startOffset, int endOffset) const override
+    {
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(clamped(startOffset));
+        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    }
+    int characterCount() const override { return edit()->document()->characterCount() - 1; }
+
+    // Lines are the lines shown, as the pane wraps them; the other boundaries are
+    // found in the text by QAccessibleTextInterface.
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *startOffset, int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        lineAt(offset, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *startOffset, int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        lineAt(offset, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return QString();
+        }
+        lineAt(*startOffset - 1, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *startOffset, int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        lineAt(offset, startOffset, endOffset);
+        if (*endOffset >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return QString();
+        }
+        lineAt(*endOffset, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+
+    // Geometry, in screen coordinates.
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(clamped(offset));
+        QRect rect = edit()->cursorRect(cursor);
+        const QString character = text(offset, offset + 1);
+        rect.setWidth(character.isEmpty() || character.front() == QChar::ParagraphSeparator
+                ? 0
+                : QFontMetrics(edit()->font()).horizontalAdvance(character));
+        return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint at = edit()->viewport()->mapFromGlobal(point);
+        if (!edit()->viewport()->rect().contains(at))
+            return -1;
+        return edit()->cursorForPosition(at).position();
+    }
+
+    // Scrolls the pane, line by line, until the start of the text is in view; the caret stays.
+    void scrollToSubstring(int startIndex, int) override
+    {
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(clamped(startIndex));
+        QScrollBar *bar = edit()->verticalScrollBar();
+        const int height = edit()->viewport()->height();
+        while (edit()->cursorRect(cursor).top() < 0 && bar->value() > bar->minimum())
+            bar->setValue(bar->value() - 1);
+        while (edit()->cursorRect(cursor).bottom() > height && bar->value() < bar->maximum())
+            bar->setValue(bar->value() + 1);
+    }
+
+    // One run without attributes of its own: the pane shows plain text.
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    QPlainTextEdit *edit() const { return static_cast<QPlainTextEdit *>(widget()); }
+    int clamped(int offset) const { return qBound(0, offset, characterCount()); }
+
+    // The shown line holding offset, as the pane wraps it: from its first character to
+    // the next line's first; a paragraph's last line takes the paragraph's end with it.
+    void lineAt(int offset, int *startOffset, int *endOffset) const
+    {
+        const int at = clamped(offset);
+        const QTextBlock block = edit()->document()->findBlock(at);
+        edit()->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLine line = block.layout()->lineForTextPosition(at - block.position());
+        const bool last = !line.isValid() || line.lineNumber() == block.layout()->lineCount() - 1;
+        *startOffset = line.isValid() ? block.position() + line.textStart() : block.position();
+        *endOffset = last ? qMin(block.position() + block.length(), characterCount())
+                          : block.position() + line.textStart() + line.textLength();
+    }
+};
+
+QAccessibleInterface *gameInterface(const QString &className, QObject *object)
+{
+    if (className == u"WrapButton"_s)
+        return new OptionInterface(static_cast<WrapButton *>(object));
+    if (className == u"QPlainTextEdit"_s) {
+        auto *text = static_cast<QPlainTextEdit *>(object);
+        if (text->isReadOnly())
+            return new ReadOnlyTextInterface(text);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    QAccessible::installFactory(gameInterface);
+}
