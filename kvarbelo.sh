@@ -99,11 +99,12 @@ case "$command" in
         KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
         ;;
     memcheck)
-        # The soak kept short: valgrind runs everything some fifty times slower.
+        # The soak kept short: valgrind runs everything some fifty times slower. For the same
+        # reason QtTest's watchdog, which aborts a test function after five minutes, waits an hour.
         scripts/deps.sh memcheck
         configure
         build
-        KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-300} \
+        KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-300} QTEST_FUNCTION_TIMEOUT=3600000 \
             ctest --test-dir "$build_dir" -T memcheck -R '^tst_' -E '_atspi$' --output-on-failure --parallel "$jobs"
         ;;
     map)
