@@ -5,15 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh check-package
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-
 fail() {
     echo "check-package: $*" >&2
     exit 1
 }
+
+scripts/deps.sh check-package
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || fail "run as root or install sudo"
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
 
 deb=$(./kvarbelo.sh package)
 [[ -f $deb ]] || fail "no package built"
@@ -27,6 +30,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *fonts-terminus* ]] || fail "Depends lacks the font: $depends"
 [[ $depends == *qt6-translations-l10n* ]] || fail "Depends lacks Qt's translations: $depends"
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "Depends lacks the libraries found by dpkg-shlibdeps: $depends"
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/kvarbelo/changelog.gz | gzip -dc)
+[[ $(dpkg-parsechangelog -l- -S Version <<<"$changelog") == "$version" ]] || fail "the changelog is not of version $version"
+# A maintainer without an address (the project has none) comes with lintian's override saying why.
+overrides=()
+[[ $(dpkg-deb -f "$deb" Maintainer) == *@*'>' ]] || overrides=(/usr/share/lintian/overrides/kvarbelo)
+
+# Debian's own check of the package: any error or warning fails.
+echo "== lintian --pedantic"
+lintian --pedantic --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 
 installed=false
 cleanup() {
@@ -49,13 +62,17 @@ mapfile -t entries < <(printf '%s\n' "${files[@]}" | grep '^/usr/share/applicati
 entry=${entries[0]}
 id=$(basename "$entry" .desktop)
 metainfo=/usr/share/metainfo/$id.metainfo.xml
+game=/usr/games/kvarbelo
 expected=(
-    /usr/bin/kvarbelo
+    "$game"
     "$entry"
     "$metainfo"
     "/usr/share/icons/hicolor/48x48/apps/$id.png"
     "/usr/share/icons/hicolor/scalable/apps/$id.svg"
     /usr/share/doc/kvarbelo/copyright
+    /usr/share/doc/kvarbelo/changelog.gz
+    /usr/share/man/man6/kvarbelo.6.gz
+    "${overrides[@]}"
 )
 [[ $(printf '%s\n' "${files[@]}") == "$(printf '%s\n' "${expected[@]}" | sort)" ]] ||
     fail "installed files differ from: ${expected[*]}"
@@ -66,14 +83,14 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate found 
 key() { sed -n "s/^$1=//p" "$entry"; }
 [[ $(key Icon) == "$id" ]] || fail "Icon=$(key Icon), not the id $id"
 exec_line=$(key Exec)
-[[ $(command -v "${exec_line%% *}") == /usr/bin/kvarbelo ]] || fail "Exec=$exec_line does not start /usr/bin/kvarbelo"
+[[ ${exec_line%% *} == "$game" ]] || fail "Exec=$exec_line does not start $game"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
 binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
-[[ $(command -v "$binary") == /usr/bin/kvarbelo ]] || fail "the metainfo provides '$binary', not /usr/bin/kvarbelo"
+[[ /usr/games/$binary == "$game" ]] || fail "the metainfo provides '$binary', not $game"
 [[ $(file -b "/usr/share/icons/hicolor/48x48/apps/$id.png") == "PNG image data, 48 x 48,"* ]] || fail "the PNG icon is not 48x48"
 # setDesktopFileName's argument is a narrow literal, so the id shows in the binary.
-grep -qaF "$id" /usr/bin/kvarbelo || fail "the program does not name its desktop entry $id"
+grep -qaF "$id" "$game" || fail "the program does not name its desktop entry $id"
 
 # Start the installed game the way its entry does, let it run, ask it to close.
 log=$(mktemp)
