@@ -7,7 +7,7 @@ set -euo pipefail
 
 if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
     export KVARBELO_IN_SESSION=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" "$@"
+    exec "$(dirname "$0")/x-server.sh" "$0" "$@"
 fi
 
 program=$1
