@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -60,6 +61,47 @@ int WrapButton::captionFlags() const
     return Qt::AlignCenter | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
+void WrapButton::setMarked(bool marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    update(markRect());
+}
+
+QRect WrapButton::markRect() const
+{
+    // In the corner that no caption reaches: captions are centred, and no line of
+    // them comes this close to the edge.
+    constexpr int kInset = 2;
+    constexpr int kSize = 5;
+    return {width() - kInset - kSize, kInset, kSize, kSize};
+}
+
+void WrapButton::setPassage(const QString &passage)
+{
+    m_passage = passage;
+    describe();
+}
+
+void WrapButton::setNotes(const QStringList &notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = notes;
+    describe();
+}
+
+void WrapButton::describe()
+{
+    QStringList lines = m_notes;
+    if (!m_passage.isEmpty())
+        lines.prepend(m_passage);
+    const QString description = lines.join(u'\n');
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
 void WrapButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -73,6 +115,16 @@ void WrapButton::paintEvent(QPaintEvent *)
         option.state |= QStyle::State_KeyboardFocusChange;
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.drawItemText(captionRect(), captionFlags(), option.palette, isEnabled(), text(), QPalette::ButtonText);
+    if (m_marked) {
+        // A folded corner in the highlight colour.
+        const QRect corner = markRect();
+        QPainterPath fold;
+        fold.moveTo(corner.topLeft());
+        fold.lineTo(corner.topRight() + QPoint(1, 0));
+        fold.lineTo(corner.bottomRight() + QPoint(1, 1));
+        fold.closeSubpath();
+        painter.fillPath(fold, option.palette.brush(QPalette::Highlight));
+    }
 }
 
 void WrapButton::showEvent(QShowEvent *event)

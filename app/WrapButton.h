@@ -28,6 +28,18 @@ public:
     QRect captionRect() const;
     int captionFlags() const;
 
+    // A small mark in the top right corner, clear of the caption: the companion's
+    // sign of an option pressed before.
+    bool isMarked() const { return m_marked; }
+    void setMarked(bool marked);
+    QRect markRect() const;
+
+    // The accessible description, what a screen reader says after the caption: the
+    // passage that the focus brings, then the companion's notes, one line each.
+    void setPassage(const QString &passage);
+    void setNotes(const QStringList &notes);
+    QStringList notes() const { return m_notes; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -39,7 +51,11 @@ private:
     // Whether a mouse press is the second click of a double click whose first
     // click brought this option up.
     bool endsDoubleClickThatShowedIt(const QMouseEvent *event) const;
+    void describe();
 
     bool m_wordWrap = false;
     quint64 m_shownAfterPress = 0; // the number of the last mouse press when this option was shown
+    bool m_marked = false;
+    QString m_passage;
+    QStringList m_notes;
 };

@@ -126,10 +126,10 @@ void TForm1::describeScene(WrapButton *option)
     // announcement; Orca does speak the description of the object taking the focus,
     // and a new description of the object that has it.
     if (m_described)
-        m_described->setAccessibleDescription(QString());
+        m_described->setPassage(QString());
     m_described = option ? option : m_scene.value(0);
     if (m_described)
-        m_described->setAccessibleDescription(Memo1->toPlainText());
+        m_described->setPassage(Memo1->toPlainText());
 }
 
 void TForm1::speakScene()

@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     releaseStartupMessages();
     translateQtIntoRussian(application);
+    // The data folder's name (~/.local/share/kvarbelo), whatever the program file is called.
+    QApplication::setApplicationName(QStringLiteral("kvarbelo"));
     QApplication::setApplicationDisplayName(QString::fromUtf16(kAppTitle));
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));

@@ -36,12 +36,14 @@ public:
             if (!QFileInfo(m_programs[i]).isExecutable())
                 fail(m_programs[i] + QStringLiteral(" is not built"));
         }
-        // Offscreen, with no session bus to ask (no portal, no accessibility bus), and a
-        // runtime directory of its own so that Qt does not warn about a missing one.
+        // Offscreen, with no session bus to ask (no portal, no accessibility bus), a
+        // runtime directory of its own so that Qt does not warn about a missing one, and
+        // a data folder of its own, where the game finds no record of the player's.
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_scratch.path());
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_scratch.filePath(QStringLiteral("data")));
     }
 
     const QString &program(int i) const { return m_programs[i]; }

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "WrapButton.h"
+#include "scratchhome.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -1,0 +1,155 @@
+#include "endings.h"
+
+#include "endingsbook.h"
+#include "endingtable.h"
+
+#include "Unit1.h"
+#include "WrapButton.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QEvent>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPressedBefore = u"уже выбирали"_s;
+
+const OptionRow *rowOf(const WrapButton *option)
+{
+    for (const OptionRow &row : kOptionCatalogue) {
+        if (option->objectName() == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Endings::Endings(TForm1 *window)
+    : QObject(window)
+    , m_window(window)
+    , m_record(EndingsRecord::standardFolder())
+{
+    bookAction = new QAction(u"Концовки…"_s, this);
+    bookAction->setShortcut(Qt::CTRL | Qt::Key_H);
+    bookAction->setShortcutVisibleInContextMenu(true);
+    bookAction->setShortcutContext(Qt::WindowShortcut);
+    connect(bookAction, &QAction::triggered, this, &Endings::showBook);
+    window->addAction(bookAction);
+
+    markAction = new QAction(u"Отмечать пройденные варианты"_s, this);
+    markAction->setCheckable(true);
+    connect(markAction, &QAction::toggled, this, &Endings::setMarking);
+
+    // Connected after the window's own, so each runs once the action and the window's followScene() have.
+    for (const OptionRow &row : kOptionCatalogue) {
+        WrapButton *option = window->*row.member;
+        connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
+    }
+
+    m_saver.setSingleShot(true);
+    m_saver.setInterval(0);
+    connect(&m_saver, &QTimer::timeout, this, [this] { m_record.save(); });
+
+    // Nothing is read while the game starts: the record once the window is on the screen.
+    if (window->isVisible())
+        QTimer::singleShot(0, this, &Endings::loaded);
+    else
+        window->installEventFilter(this);
+}
+
+Endings::~Endings()
+{
+    // Quitting right after an ending still keeps it.
+    m_record.save();
+}
+
+bool Endings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        m_window->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Endings::loaded);
+    }
+    return false;
+}
+
+void Endings::loaded()
+{
+    const QSignalBlocker quiet(markAction);
+    markAction->setChecked(m_record.markPressed());
+    updateOptions();
+}
+
+void Endings::followChoice(WrapButton *option)
+{
+    m_announcement.clear();
+    bool changed = m_record.press(option->objectName());
+    if (option != m_window->ButtonGameOver && !m_window->ButtonGameOver->isHidden()) {
+        const OptionRow *row = rowOf(option);
+        const int ending = row ? endingIndex(row->action, HasBread) : -1;
+        if (ending >= 0) {
+            changed = true;
+            if (m_record.reach(kEndings[ending].id(), QDateTime::currentDateTimeUtc()) && QAccessible::isActive())
+                m_announcement = announcement(found(m_record));
+        }
+    }
+    updateOptions();
+    if (changed)
+        m_saver.start();
+}
+
+void Endings::followRestore()
+{
+    m_announcement.clear();
+    updateOptions();
+}
+
+void Endings::showBook()
+{
+    const QPointer<QWidget> focus = m_window->focusWidget();
+    EndingsBook book(m_record, m_window);
+    book.exec();
+    if (focus)
+        focus->setFocus();
+    // The book may have forgotten the options pressed.
+    updateOptions();
+}
+
+QString Endings::announcement(int found)
+{
+    return u"Новая концовка: %1 из %2"_s.arg(found).arg(kEndings.size());
+}
+
+int Endings::found(const EndingsRecord &record)
+{
+    int found = 0;
+    for (const EndingEntry &ending : kEndings)
+        found += record.ending(ending.id()).times > 0 ? 1 : 0;
+    return found;
+}
+
+void Endings::setMarking(bool on)
+{
+    if (m_record.setMarkPressed(on))
+        m_saver.start();
+    updateOptions();
+}
+
+void Endings::updateOptions()
+{
+    const bool marking = markAction->isChecked();
+    for (const OptionRow &row : kOptionCatalogue) {
+        WrapButton *option = m_window->*row.member;
+        const bool marked = marking && m_record.wasPressed(QLatin1String(row.name));
+        option->setMarked(marked);
+        QStringList notes;
+        if (option == m_window->ButtonGameOver && !m_announcement.isEmpty())
+            notes << m_announcement;
+        if (marked)
+            notes << kPressedBefore;
+        option->setNotes(notes);
+    }
+}

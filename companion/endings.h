@@ -1,0 +1,52 @@
+#pragma once
+
+#include "endingsrecord.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QAction;
+class TForm1;
+class WrapButton;
+
+// The endings book beside the window: counts each ending the player reaches,
+// remembers the options pressed and, when asked, marks them; the book itself
+// is a window of its own (EndingsBook). It only watches the window and draws
+// on its options' corners; the passage and the captions are never touched.
+class Endings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The record in the application's data folder, read once the window has first been painted.
+    explicit Endings(TForm1 *window);
+    ~Endings() override;
+
+    QAction *bookAction = nullptr; // Концовки… (Ctrl+H)
+    QAction *markAction = nullptr; // Отмечать пройденные варианты, checkable
+
+    EndingsRecord &record() { return m_record; }
+
+    // A click on an option has been handled: its action has returned and the window shows the new scene.
+    void followChoice(WrapButton *option);
+    // The window shows a scene put back by other means than a click (undo, a new game).
+    void followRestore();
+
+    void showBook();
+
+    static QString announcement(int found);
+    static int found(const EndingsRecord &record);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loaded();
+    void setMarking(bool on);
+    void updateOptions();
+
+    TForm1 *m_window;
+    EndingsRecord m_record;
+    QTimer m_saver; // saves once the scene is on the screen
+    QString m_announcement; // for the end button while a new ending shows
+};

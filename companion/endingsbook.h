@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class EndingsRecord;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The book of endings, a window of its own: how many of the endings the
+// player has found, and each of them in story order, with its title, how
+// often and since when; one not yet found shows only its chapter.
+class EndingsBook : public QDialog
+{
+    Q_OBJECT
+
+public:
+    EndingsBook(EndingsRecord &record, QWidget *parent);
+
+    // One line of the list, as shown and as read by a screen reader.
+    static QString line(int index, const EndingsRecord &record);
+
+private:
+    void fill();
+    void askToForget();
+
+    EndingsRecord &m_record;
+    QLabel *m_summary = nullptr;
+    QLabel *m_notKept = nullptr;
+    QListWidget *m_list = nullptr;
+    QPushButton *m_forget = nullptr;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// Which endings the player has found, which options they have ever pressed and
+// whether pressed options are marked: one small JSON document, endings.json,
+// kept across launches. It knows nothing of the window or the story; an ending
+// is an id and an option a name.
+//
+// Two games may run at once. Each keeps what it has added since its last save;
+// a save takes the lock, reads the file again, adds this game's part to it
+// (times summed, the earliest first time, the latest last time, pressed options
+// united) and writes it whole, so neither loses the other's endings. Whatever
+// the file holds that this version does not know (a later version's endings
+// and fields) is written back as it was found.
+class EndingsRecord
+{
+public:
+    struct Ending
+    {
+        qint64 times = 0; // 0: never reached
+        QDateTime first;
+        QDateTime last;
+    };
+
+    static constexpr int kFormat = 1;
+    static constexpr char kFileName[] = "endings.json";
+
+    // The record in the given folder; nothing is read until it is needed.
+    explicit EndingsRecord(const QString &folder);
+    // Where the game keeps it: the application's data folder.
+    static QString standardFolder();
+
+    QString path() const;
+
+    // Reads the file, once; the queries below do it themselves.
+    void load();
+    // Reads it again, for what another game has saved meanwhile.
+    void reload();
+
+    Ending ending(const QString &id) const;
+    bool wasPressed(const QString &option) const;
+    QSet<QString> pressedOptions() const;
+    bool markPressed() const;
+
+    // Each returns whether it changed anything; the change is kept until save().
+    // reach() returns true when the ending had never been reached.
+    bool reach(const QString &id, const QDateTime &when);
+    bool press(const QString &option);
+    bool setMarkPressed(bool on);
+    // Clears the endings and the pressed options; the mark setting stays.
+    void forget();
+
+    bool hasUnsavedChanges() const;
+    // Merges this game's changes into the file and writes it; false when it
+    // could not (they are kept for the next try). The first failure says so
+    // on one line of stderr.
+    bool save();
+    // The last save failed: the endings are not being kept.
+    bool cannotSave() const { return m_cannotSave; }
+
+private:
+    struct Contents
+    {
+        QJsonObject object; // as read, for what this version does not know
+        QHash<QString, Ending> endings;
+        QSet<QString> pressed;
+        bool mark = false;
+    };
+
+    // The file as it is now; a file that cannot be read is moved aside (when
+    // allowed and possible) and counts as none. nullopt: it cannot be read and
+    // is still there, so it must not be written over.
+    std::optional<Contents> readFile(bool mayMoveAside);
+    static std::optional<Contents> parse(const QByteArray &bytes);
+    QString moveAside();
+    Contents withChanges(Contents contents) const;
+    void warnOnce(const QString &reason);
+
+    QString m_folder;
+    bool m_loaded = false;
+    Contents m_base; // the file as last read or written
+    Contents m_view; // m_base with this game's changes
+    // This game's changes since the last save.
+    QHash<QString, Ending> m_reached;
+    QSet<QString> m_pressed;
+    std::optional<bool> m_mark;
+    bool m_forgotten = false;
+    bool m_cannotSave = false;
+    bool m_warned = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QString>
+
+#include <array>
+
+// The endings in the order the story plays them. An ending is named by the
+// click action that ends the game and, where the bread decides between two
+// passages of one action, by the bread too; never by its text. The titles are
+// the book's own, not the game's.
+struct EndingEntry
+{
+    enum Bread { Either, With, Without };
+
+    Action action;
+    const char *actionName;
+    Bread bread;
+    const char16_t *title;
+    const char16_t *chapter;
+    bool fullWin = false;
+
+    // The record's id: "Button5Var2Click", or "Button5Var1Click:bread" and ":nobread".
+    QString id() const;
+};
+
+extern const std::array<EndingEntry, 45> kEndings;
+
+// The ending an action reaches with or without the bread; -1 for an action that ends nothing.
+int endingIndex(Action action, bool hasBread);

@@ -1,0 +1,455 @@
+#include "endings.h"
+#include "endingsbook.h"
+#include "endingsrecord.h"
+#include "endingtable.h"
+#include "explore.h"
+#include "font.h"
+#include "keys.h"
+#include "roads.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QLockFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kWrongAnswer = {"Button0Var1"};
+const QStringList kAgain = {"ButtonGameOver"};
+
+// A game as the player has it: the window with its endings book.
+struct EndingsGame : KeyboardGame
+{
+    Endings *endings = new Endings(form.get());
+
+    // The queued save has run.
+    bool saved() const { return QTest::qWaitFor([this] { return !endings->record().hasUnsavedChanges(); }); }
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QJsonObject jsonOf(const QString &path)
+{
+    return QJsonDocument::fromJson(contentsOf(path)).object();
+}
+
+// The files moved aside next to the record.
+QStringList brokenFiles(const QString &folder)
+{
+    return QDir(folder).entryList({u"endings.json.broken-*"_s}, QDir::Files);
+}
+
+const QDateTime kMonday = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
+const QDateTime kTuesday = kMonday.addDays(1);
+const QDateTime kWednesday = kMonday.addDays(2);
+
+} // namespace
+
+// Which endings the player has found, kept in a file across launches, and the book that shows them.
+class TestEndings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void idsCoverEveryEndingOfTheStory();
+
+    // The record on its own.
+    void twoGamesSavingInTurnKeepBoth();
+    void aFailedSaveKeepsItsEndingsForTheNext();
+    void forgetting();
+
+    // The record under the window.
+    void theBookAfterARestart();
+    void countedPerEnding_data();
+    void countedPerEnding();
+    void brokenRecord_data();
+    void brokenRecord();
+    void unwritableLocation();
+    void theNewEndingIsAnnounced();
+    void theMarkOfPressedOptions();
+};
+
+void TestEndings::init()
+{
+    QDir(EndingsRecord::standardFolder()).removeRecursively();
+}
+
+// Each ending is the action that ends the game, and the bread where the same action
+// ends it in two ways. The exploration's ending scenes number fewer: the three wrong
+// answers share one passage, and so do the two ways of running from the stranger;
+// Katya and the Maldives each have one passage with the bread and one without.
+void TestEndings::idsCoverEveryEndingOfTheStory()
+{
+    QSet<QString> ids;
+    for (const EndingEntry &ending : kEndings)
+        ids.insert(ending.id());
+    QCOMPARE(ids.size(), kEndings.size());
+
+    QHash<QString, QStringList> passageOf;
+    const StoryGraph graph = exploreStory();
+    for (const Transition &transition : graph.transitions) {
+        const Configuration &to = graph.configurations[transition.to];
+        if (graph.configurations[transition.from].ended() || !to.ended())
+            continue;
+        const int index = endingIndex(optionRow(transition.button)->action, to.hasBread);
+        QVERIFY2(index >= 0, qPrintable(transition.button));
+        const QString id = kEndings[index].id();
+        // One id, one passage: no two endings share an id.
+        QCOMPARE(passageOf.value(id, transition.passage), transition.passage);
+        passageOf.insert(id, transition.passage);
+    }
+    const QList<QString> reached = passageOf.keys();
+    QCOMPARE(QSet<QString>(reached.begin(), reached.end()), ids);
+    // Where the bread splits an action, its two endings read differently.
+    for (const EndingEntry &ending : kEndings) {
+        if (ending.bread == EndingEntry::With)
+            QVERIFY(passageOf[ending.id()] != passageOf[QLatin1String(ending.actionName) + u":nobread"_s]);
+    }
+}
+
+void TestEndings::twoGamesSavingInTurnKeepBoth()
+{
+    QTemporaryDir folder;
+    EndingsRecord first(folder.path());
+    EndingsRecord second(folder.path());
+    QVERIFY(first.reach(u"A"_s, kTuesday));
+    QVERIFY(first.press(u"Button0Var1"_s));
+    QVERIFY(second.reach(u"B"_s, kTuesday));
+    QVERIFY(first.save());
+    // The second has not seen the first's save.
+    QVERIFY(second.reach(u"A"_s, kMonday));
+    QVERIFY(second.press(u"Button0Var4"_s));
+    QVERIFY(second.setMarkPressed(true));
+    // A lock left behind by a game that died long ago on another machine is taken over.
+    QFile lock(folder.filePath(u"endings.json.lock"_s));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("12345\nkvarbelo\nelsewhere\n");
+    lock.flush();
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lock.close();
+    QVERIFY(second.save());
+    QVERIFY(!first.reach(u"A"_s, kWednesday)); // not new to it
+    QVERIFY(first.save());
+
+    EndingsRecord later(folder.path());
+    QCOMPARE(later.ending(u"A"_s).times, 3);
+    QCOMPARE(later.ending(u"A"_s).first, kMonday);
+    QCOMPARE(later.ending(u"A"_s).last, kWednesday);
+    QCOMPARE(later.ending(u"B"_s).times, 1);
+    QCOMPARE(later.pressedOptions(), QSet<QString>({"Button0Var1", "Button0Var4"}));
+    QVERIFY(later.markPressed());
+    QVERIFY(!QFile::exists(folder.filePath(u"endings.json.lock"_s)));
+}
+
+// A disk that was full, or a folder that was not there to write: nothing found in
+// the meantime is lost once it can be written again.
+void TestEndings::aFailedSaveKeepsItsEndingsForTheNext()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(u"data"_s);
+    writeFile(folder, "a file where the folder should be");
+    EndingsRecord record(folder);
+    record.reach(u"A"_s, kMonday);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
+    QVERIFY(!record.save());
+    QVERIFY(record.cannotSave());
+    record.reach(u"A"_s, kTuesday);
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+    QVERIFY(!record.save()); // said once only
+    QCOMPARE(record.ending(u"A"_s).times, 2);
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(record.save());
+    QVERIFY(!record.cannotSave());
+    QCOMPARE(EndingsRecord(folder).ending(u"A"_s).times, 2);
+}
+
+void TestEndings::forgetting()
+{
+    QTemporaryDir folder;
+    EndingsRecord record(folder.path());
+    record.reach(u"A"_s, kMonday);
+    record.press(u"Button0Var1"_s);
+    record.setMarkPressed(true);
+    QVERIFY(record.save());
+    record.reach(u"B"_s, kTuesday);
+    record.forget();
+    QCOMPARE(record.ending(u"B"_s).times, 0);
+    QVERIFY(record.save());
+
+    EndingsRecord later(folder.path());
+    QCOMPARE(later.ending(u"A"_s).times, 0);
+    QCOMPARE(later.ending(u"B"_s).times, 0);
+    QVERIFY(later.pressedOptions().isEmpty());
+    QVERIFY(later.markPressed());
+}
+
+void TestEndings::theBookAfterARestart()
+{
+    {
+        EndingsGame game;
+        QVERIFY(game.play(kWrongAnswer));
+        QVERIFY(game.saved());
+    }
+    EndingsGame game;
+    QVERIFY(game.play(kWithBread));
+    QWidget *focus = game.focus();
+    QVERIFY(focus);
+
+    bool read = false;
+    MessageAnswer look([&](QWidget *window) {
+        auto *book = qobject_cast<EndingsBook *>(window);
+        QVERIFY(book);
+        QCOMPARE(book->windowTitle(), u"Концовки"_s);
+        QCOMPARE(book->font(), gameFont());
+        QCOMPARE(book->findChildren<QLabel *>().first()->text(), u"Найдено концовок: 1 из 45"_s);
+        auto *list = book->findChild<QListWidget *>();
+        QCOMPARE(QApplication::focusWidget(), list);
+        // Read through the accessibility interface, item by item.
+        QAccessibleInterface *items = QAccessible::queryAccessibleInterface(list);
+        QStringList lines;
+        for (int i = 0; i < items->childCount(); ++i) {
+            QAccessibleInterface *item = items->child(i);
+            if (item->role() == QAccessible::ListItem)
+                lines << item->text(QAccessible::Name);
+        }
+        QCOMPARE(lines.size(), 45);
+        QVERIFY2(lines[0].startsWith(u"1. Древний космонавт — 1 раз, впервые "_s), qPrintable(lines[0]));
+        QCOMPARE(lines[1], u"2. ??? (Первый вопрос)"_s);
+        QCOMPARE(lines[42], u"43. ??? (Черт на Куличках) — полная победа"_s);
+        QCOMPARE(lines[44], u"45. ??? (Черт на Куличках)"_s);
+        read = true;
+        pressKeys(u"Escape"_s);
+    });
+    pressKeys(u"Ctrl+H"_s);
+    QVERIFY(read);
+    QVERIFY(!QApplication::activeModalWidget());
+    game.form->activateWindow(); // as the desktop does when the book closes
+    QTRY_COMPARE(game.focus(), focus);
+}
+
+void TestEndings::countedPerEnding_data()
+{
+    QTest::addColumn<QStringList>("road");
+    QTest::addColumn<QStringList>("ids"); // with the times each was reached
+
+    QTest::newRow("the same ending twice") << kWrongAnswer + kAgain + kWrongAnswer
+                                           << QStringList{"Button0Var1Click 2"};
+    QTest::newRow("its twin answer") << kWrongAnswer + kAgain + QStringList{"Button0Var2"}
+                                     << QStringList{"Button0Var1Click 1", "Button0Var2Click 1"};
+    QTest::newRow("with and without the bread")
+        << kKulichkiWithBread + QStringList{"Button5Var1"} + kAgain + kKulichkiFed + QStringList{"Button5Var1"}
+        << QStringList{"Button5Var1Click:bread 1", "Button5Var1Click:nobread 1"};
+    QTest::newRow("the full win") << kFullWin << QStringList{"Button5Var2Click:bread 1"};
+}
+
+void TestEndings::countedPerEnding()
+{
+    QFETCH(QStringList, road);
+    QFETCH(QStringList, ids);
+
+    EndingsGame game;
+    QVERIFY(game.play(road));
+    QVERIFY(game.saved());
+    const QJsonObject endings = jsonOf(game.endings->record().path()).value(u"endings").toObject();
+    QStringList found;
+    for (auto it = endings.begin(); it != endings.end(); ++it)
+        found << it.key() + u' ' + QString::number(it->toObject().value(u"times").toInteger());
+    QCOMPARE(found, ids);
+    QCOMPARE(Endings::found(game.endings->record()), ids.size());
+}
+
+void TestEndings::brokenRecord_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("movedAside");
+
+    const QByteArray good = R"({"format": 1, "endings": {"Button0Var2Click": )"
+                            R"({"times": 1, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}}})";
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true;
+    QTest::newRow("truncated") << good.left(good.size() / 2) << true;
+    QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << true;
+    QTest::newRow("no format") << QByteArray(R"({"endings": {}})") << true;
+    QTest::newRow("endings a list") << QByteArray(R"({"format": 1, "endings": []})") << true;
+    QTest::newRow("times a word") << QByteArray(good).replace(R"("times": 1)", R"("times": "one")") << true;
+    QTest::newRow("no date") << QByteArray(good).replace("2026-12-14T10:00:00Z", "yesterday") << true;
+    QTest::newRow("pressed not names") << QByteArray(R"({"format": 1, "pressed": [1]})") << true;
+    QTest::newRow("a later version")
+        << QByteArray(R"({"format": 3, "colour": "blue", "endings": {"Button0Var2Click": {"times": 2,)"
+                      R"( "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}, "Button99Click": )"
+                      R"({"times": 1, "first": "2030-01-01T00:00:00Z", "last": "2030-01-01T00:00:00Z", "mood": 7}}})")
+        << false;
+}
+
+// A file that cannot be read is kept aside, not lost, and the game plays and keeps
+// its endings anew; a later version's file is read for what this version knows, and
+// what it does not know is written back as it was.
+void TestEndings::brokenRecord()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, movedAside);
+
+    const QString folder = EndingsRecord::standardFolder();
+    const QString path = QDir(folder).filePath(u"endings.json"_s);
+    writeFile(path, contents);
+    if (movedAside)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^kvarbelo: .*endings.json could not be read; it is kept as .*endings.json.broken-"
+                               u"\\d{8}-\\d{6} and the endings start afresh$"_s));
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+
+    EndingsGame game;
+    QVERIFY(game.play(kWrongAnswer));
+    QVERIFY(game.saved());
+    QCOMPARE(game.lines().size(), 1); // the game plays on as ever
+    QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
+
+    const QStringList aside = brokenFiles(folder);
+    QCOMPARE(aside.size(), movedAside ? 1 : 0);
+    const QJsonObject saved = jsonOf(path);
+    const QJsonObject endings = saved.value(u"endings").toObject();
+    QCOMPARE(endings.value(u"Button0Var1Click").toObject().value(u"times").toInteger(), 1);
+    if (movedAside) {
+        QCOMPARE(contentsOf(QDir(folder).filePath(aside.first())), contents);
+        QCOMPARE(endings.keys(), QStringList{u"Button0Var1Click"_s});
+        return;
+    }
+    QCOMPARE(saved.value(u"format").toInteger(), 3);
+    QCOMPARE(saved.value(u"colour").toString(), u"blue"_s);
+    QCOMPARE(endings.value(u"Button0Var2Click").toObject().value(u"times").toInteger(), 2);
+    const QJsonObject unknown = endings.value(u"Button99Click").toObject();
+    QCOMPARE(unknown.value(u"mood").toInteger(), 7);
+    QCOMPARE(unknown.value(u"first").toString(), u"2030-01-01T00:00:00Z"_s);
+    // An ending this version does not know is none of its 45.
+    QCOMPARE(Endings::found(game.endings->record()), 2);
+}
+
+void TestEndings::unwritableLocation()
+{
+    // A data folder below a file can be written by no one, root included.
+    QTemporaryDir scratch;
+    writeFile(scratch.filePath(u"home"_s), "not a folder");
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(u"home/share"_s)));
+    const auto restore = qScopeGuard([home] { qputenv("XDG_DATA_HOME", home); });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+    EndingsGame game;
+    QVERIFY(game.play(kWrongAnswer + kAgain + QStringList{"Button0Var2"}));
+    QTRY_VERIFY(game.endings->record().cannotSave());
+    QCOMPARE(Endings::found(game.endings->record()), 2);
+
+    bool read = false;
+    MessageAnswer look([&](QWidget *book) {
+        QStringList labels;
+        for (const QLabel *label : book->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                labels << label->text();
+        }
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels[0], u"Найдено концовок: 2 из 45"_s);
+        QVERIFY(labels[1].startsWith(u"Найденные концовки не сохраняются: не удалось записать "_s));
+        read = true;
+        pressKeys(u"Return"_s);
+    });
+    pressKeys(u"Ctrl+H"_s);
+    QVERIFY(read);
+}
+
+// For a screen reader, the first time an ending is reached its announcement follows the
+// passage; with none listening (as on the offscreen platform), nothing is described.
+void TestEndings::theNewEndingIsAnnounced()
+{
+    EndingsGame game;
+    const bool listening = QAccessible::isActive();
+    auto description = [&] {
+        return QAccessible::queryAccessibleInterface(game.button(u"ButtonGameOver"_s))->text(QAccessible::Description);
+    };
+    const QStringList plays[] = {kWrongAnswer, kWrongAnswer, QStringList{"Button0Var4", "Button1Lev1Var2"}};
+    const QStringList told[] = {{u"Новая концовка: 1 из 45"_s}, {}, {u"Новая концовка: 2 из 45"_s}};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(game.play(plays[i]));
+        QCOMPARE(game.focus(), game.button(u"ButtonGameOver"_s));
+        QCOMPARE(description(),
+            listening ? (QStringList{game.form->Memo1->toPlainText()} + told[i]).join(u'\n') : QString());
+        QVERIFY(game.play(kAgain));
+        QCOMPARE(description(), QString());
+    }
+}
+
+// Options pressed in any play carry a mark, when the player asks for it; the mark
+// is painted clear of the caption, and the caption and the name stay as they are.
+void TestEndings::theMarkOfPressedOptions()
+{
+    const QStringList road = kHallOfDevils + QStringList{"Button41Lev1Var2"};
+    {
+        EndingsGame game;
+        QVERIFY(game.play(road + kAgain));
+        QVERIFY(!game.endings->markAction->isChecked());
+        QVERIFY(!game.button(u"Button0Var4"_s)->isMarked());
+        game.endings->markAction->trigger();
+        QVERIFY(game.saved());
+    }
+    EndingsGame game;
+    QTRY_VERIFY(game.endings->markAction->isChecked()); // remembered
+    for (const bool on : {true, false}) {
+        for (const OptionRow &row : kOptionCatalogue) {
+            WrapButton *option = game.form.get()->*row.member;
+            const QString name = QLatin1String(row.name);
+            const bool pressed = road.contains(name) || option == game.form->ButtonGameOver;
+            QCOMPARE(option->isMarked(), on && pressed);
+            QCOMPARE(option->text(), QString::fromUtf16(row.caption));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf16(row.caption));
+            QCOMPARE(accessible->text(QAccessible::Description).endsWith(u"уже выбирали"_s), on && pressed);
+
+            // The mark changes no pixel but its own, and none of the caption's.
+            option->setMarked(true);
+            const QImage marked = option->grab().toImage();
+            option->setMarked(false);
+            const QImage plain = option->grab().toImage();
+            option->setMarked(on && pressed);
+            const qreal scale = marked.devicePixelRatio();
+            const QRect mark = option->markRect();
+            const QRect text = QFontMetrics(option->font()).boundingRect(
+                option->captionRect(), option->captionFlags(), option->caption());
+            QVERIFY2(!mark.intersects(text), qPrintable(name));
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) != marked.pixel(x, y))
+                        QVERIFY2(mark.contains(QPoint(int(x / scale), int(y / scale))), qPrintable(name));
+                }
+            }
+            QVERIFY2(plain != marked, qPrintable(name));
+        }
+        game.endings->markAction->trigger();
+    }
+}
+
+QTEST_MAIN(TestEndings)
+#include "tst_endings.moc"
