@@ -56,7 +56,7 @@ Endings::Endings(TForm1 *window)
 
     // Nothing is read while the game starts: the record once the window is on the screen.
     if (window->isVisible())
-        QTimer::singleShot(0, this, &Endings::loaded);
+        QTimer::singleShot(0, this, &Endings::updateOptions);
     else
         window->installEventFilter(this);
 }
@@ -71,16 +71,9 @@ bool Endings::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Paint) {
         m_window->removeEventFilter(this);
-        QTimer::singleShot(0, this, &Endings::loaded);
+        QTimer::singleShot(0, this, &Endings::updateOptions);
     }
     return false;
-}
-
-void Endings::loaded()
-{
-    const QSignalBlocker quiet(markAction);
-    markAction->setChecked(m_record.markPressed());
-    updateOptions();
 }
 
 void Endings::followChoice(WrapButton *option)
@@ -140,7 +133,11 @@ void Endings::setMarking(bool on)
 
 void Endings::updateOptions()
 {
-    const bool marking = markAction->isChecked();
+    const bool marking = m_record.markPressed();
+    {
+        const QSignalBlocker quiet(markAction);
+        markAction->setChecked(marking);
+    }
     for (const OptionRow &row : kOptionCatalogue) {
         WrapButton *option = m_window->*row.member;
         const bool marked = marking && m_record.wasPressed(QLatin1String(row.name));

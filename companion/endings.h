@@ -41,8 +41,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loaded();
     void setMarking(bool on);
+    // The marks and the notes of every option, and the menu's mark entry, as the record has them.
     void updateOptions();
 
     TForm1 *m_window;

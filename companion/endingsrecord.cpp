@@ -50,8 +50,7 @@ QString written(const QDateTime &when)
 
 EndingsRecord::EndingsRecord(const QString &folder)
     : m_folder(folder)
-{
-}
+{ }
 
 QString EndingsRecord::standardFolder()
 {
@@ -174,7 +173,7 @@ bool EndingsRecord::save()
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) {
         return fail(lock.error() == QLockFile::LockFailedError ? u"another game holds the lock"_s
-                                                                : u"cannot make the lock file"_s);
+                                                               : u"cannot make the lock file"_s);
     }
     const std::optional<Contents> disk = readFile(true);
     if (!disk)

@@ -14,8 +14,14 @@ constexpr char16_t kKulichki[] = u"Черт на Куличках";
 } // namespace
 
 // The action's name is spelt once, so that the id cannot drift from it.
-#define ENDING(action, bread, title, chapter) {&TForm1::action, #action, EndingEntry::bread, title, chapter}
-#define FULL_WIN(action, bread, title, chapter) {&TForm1::action, #action, EndingEntry::bread, title, chapter, true}
+#define ENDING(action, bread, title, chapter)                                                                          \
+    {                                                                                                                  \
+        &TForm1::action, #action, EndingEntry::bread, title, chapter                                                   \
+    }
+#define FULL_WIN(action, bread, title, chapter)                                                                        \
+    {                                                                                                                  \
+        &TForm1::action, #action, EndingEntry::bread, title, chapter, true                                             \
+    }
 
 // clang-format off
 const std::array<EndingEntry, 45> kEndings = {{

@@ -92,9 +92,11 @@ binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 # setDesktopFileName's argument is a narrow literal, so the id shows in the binary.
 grep -qaF "$id" "$game" || fail "the program does not name its desktop entry $id"
 
-# Start the installed game the way its entry does, let it run, ask it to close.
+# Start the installed game the way its entry does, let it run, ask it to close; with
+# a data folder of its own, away from the endings of whoever runs this.
 log=$(mktemp)
-QT_QPA_PLATFORM=offscreen "${exec_line%% *}" 2>"$log" &
+data=$(mktemp -d)
+XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen "${exec_line%% *}" 2>"$log" &
 pid=$!
 # Ready once it catches SIGTERM (signal 15, bit 14 of the caught-signal mask); before that, SIGTERM would kill it.
 for _ in $(seq 100); do
@@ -109,7 +111,7 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [[ $status -eq 0 ]] || { cat "$log" >&2; fail "the game exited with status $status after SIGTERM"; }
-rm -f "$log"
+rm -rf "$log" "$data"
 echo "   started, ran, closed on SIGTERM with status 0"
 
 "${sudo[@]}" apt-get remove -y -qq kvarbelo >/dev/null

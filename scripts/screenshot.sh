@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the real window, under Xvfb with a window manager,
 # after the right answer to the opening question. With "map", takes docs/map.png
-# instead: the map window after a few plays, in a record of its own.
+# instead: the map window after a few plays, in a record of its own; with
+# "endings", docs/endings.png: the endings book of a player who has found some.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,16 +23,43 @@ fi
 
 openbox >/dev/null 2>&1 &
 sleep 1
+# What the game saves goes to a scratch folder, never the player's own.
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
+game=
+trap 'kill $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+if [[ $shot == endings ]]; then
+    # A player who has played a few evenings.
+    found() { printf '"%s": {"times": %d, "first": "%s", "last": "%s"}' "$@"; }
+    mkdir -p "$XDG_DATA_HOME/kvarbelo"
+    {
+        echo '{"format": 1, "endings": {'
+        found Button0Var3Click 3 2026-12-01T18:02:11Z 2026-12-03T20:15:40Z; echo ,
+        found Button1Lev1Var1Click 2 2026-12-01T18:06:30Z 2026-12-02T19:41:03Z; echo ,
+        found Button1Lev1Var2Click 1 2026-12-01T18:04:52Z 2026-12-01T18:04:52Z; echo ,
+        found Button2Lev0SitClick 1 2026-12-01T18:11:17Z 2026-12-01T18:11:17Z; echo ,
+        found Button2Lev2Var2Click 1 2026-12-02T19:30:45Z 2026-12-02T19:30:45Z; echo ,
+        found Button3Var4Click 4 2026-12-02T19:35:02Z 2026-12-05T21:00:12Z; echo ,
+        found Button41Lev3Var2Click 1 2026-12-03T20:20:33Z 2026-12-03T20:20:33Z; echo ,
+        found Button41Lev5Var6Click 1 2026-12-05T21:12:49Z 2026-12-05T21:12:49Z; echo ,
+        found Button5Var2Click:bread 1 2026-12-05T21:30:06Z 2026-12-05T21:30:06Z
+        echo '}}'
+    } >"$XDG_DATA_HOME/kvarbelo/endings.json"
+fi
+
+# Waits for a window with the given title; it is then $window.
+await() {
+    for _ in $(seq 50); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && break
+        sleep 0.1
+    done
+    sleep 0.5
+}
+
 "${KVARBELO_BUILD_DIR:-build}/kvarbelo" &
 game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    window=$(xdotool search --onlyvisible --name 'Кварбело' 2>/dev/null | tail -1) && break
-    sleep 0.1
-done
-sleep 0.5
+await 'Кварбело'
 if [[ $shot == window ]]; then
     # "1961 год н.э.", the fourth answer, at client 8,368.
     xdotool mousemove --window "$window" 340 380 click 1
@@ -39,6 +67,13 @@ if [[ $shot == window ]]; then
     sleep 0.5
     import -frame -window "$window" docs/screenshot.png
     echo "docs/screenshot.png: $(identify -format '%wx%h' docs/screenshot.png)"
+    exit
+fi
+if [[ $shot == endings ]]; then
+    xdotool key --window "$window" ctrl+h
+    await 'Концовки'
+    import -frame -window "$window" docs/endings.png
+    echo "docs/endings.png: $(identify -format '%wx%h' docs/endings.png)"
     exit
 fi
 

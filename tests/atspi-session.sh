@@ -13,7 +13,10 @@ fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
-trap 'kill "$launcher" 2>/dev/null || true' EXIT
+# Whatever the game saves goes to a scratch folder, never the player's own.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'kill "$launcher" 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

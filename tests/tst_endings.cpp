@@ -5,6 +5,7 @@
 #include "explore.h"
 #include "font.h"
 #include "keys.h"
+#include "promises.h"
 #include "roads.h"
 
 #include <QAccessible>
@@ -32,7 +33,10 @@ struct EndingsGame : KeyboardGame
     Endings *endings = new Endings(form.get());
 
     // The queued save has run.
-    bool saved() const { return QTest::qWaitFor([this] { return !endings->record().hasUnsavedChanges(); }); }
+    bool saved() const
+    {
+        return QTest::qWaitFor([this] { return !endings->record().hasUnsavedChanges(); });
+    }
 };
 
 QByteArray contentsOf(const QString &path)
@@ -90,6 +94,7 @@ private slots:
     void unwritableLocation();
     void theNewEndingIsAnnounced();
     void theMarkOfPressedOptions();
+    void theStoryIsUnchangedWithTheRecordOn();
 };
 
 void TestEndings::init()
@@ -256,8 +261,7 @@ void TestEndings::countedPerEnding_data()
     QTest::addColumn<QStringList>("road");
     QTest::addColumn<QStringList>("ids"); // with the times each was reached
 
-    QTest::newRow("the same ending twice") << kWrongAnswer + kAgain + kWrongAnswer
-                                           << QStringList{"Button0Var1Click 2"};
+    QTest::newRow("the same ending twice") << kWrongAnswer + kAgain + kWrongAnswer << QStringList{"Button0Var1Click 2"};
     QTest::newRow("its twin answer") << kWrongAnswer + kAgain + QStringList{"Button0Var2"}
                                      << QStringList{"Button0Var1Click 1", "Button0Var2Click 1"};
     QTest::newRow("with and without the bread")
@@ -298,11 +302,11 @@ void TestEndings::brokenRecord_data()
     QTest::newRow("times a word") << QByteArray(good).replace(R"("times": 1)", R"("times": "one")") << true;
     QTest::newRow("no date") << QByteArray(good).replace("2026-12-14T10:00:00Z", "yesterday") << true;
     QTest::newRow("pressed not names") << QByteArray(R"({"format": 1, "pressed": [1]})") << true;
-    QTest::newRow("a later version")
-        << QByteArray(R"({"format": 3, "colour": "blue", "endings": {"Button0Var2Click": {"times": 2,)"
-                      R"( "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}, "Button99Click": )"
-                      R"({"times": 1, "first": "2030-01-01T00:00:00Z", "last": "2030-01-01T00:00:00Z", "mood": 7}}})")
-        << false;
+    QTest::newRow("a later version") << QByteArray(
+        R"({"format": 3, "colour": "blue", "endings": {"Button0Var2Click": {"times": 2,)"
+        R"( "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}, "Button99Click": )"
+        R"({"times": 1, "first": "2030-01-01T00:00:00Z", "last": "2030-01-01T00:00:00Z", "mood": 7}}})")
+                                     << false;
 }
 
 // A file that cannot be read is kept aside, not lost, and the game plays and keeps
@@ -436,8 +440,8 @@ void TestEndings::theMarkOfPressedOptions()
             option->setMarked(on && pressed);
             const qreal scale = marked.devicePixelRatio();
             const QRect mark = option->markRect();
-            const QRect text = QFontMetrics(option->font()).boundingRect(
-                option->captionRect(), option->captionFlags(), option->caption());
+            const QRect text = QFontMetrics(option->font())
+                                   .boundingRect(option->captionRect(), option->captionFlags(), option->caption());
             QVERIFY2(!mark.intersects(text), qPrintable(name));
             for (int y = 0; y < plain.height(); ++y) {
                 for (int x = 0; x < plain.width(); ++x) {
@@ -449,6 +453,27 @@ void TestEndings::theMarkOfPressedOptions()
         }
         game.endings->markAction->trigger();
     }
+}
+
+// Every transition of the explored story, made again with the record kept and the
+// mark on, leads to the same options, passage and bread, and keeps every promise.
+void TestEndings::theStoryIsUnchangedWithTheRecordOn()
+{
+    const StoryGraph graph = exploreStory();
+    {
+        EndingsGame game;
+        game.endings->markAction->trigger();
+    }
+    for (const Transition &transition : graph.transitions) {
+        EndingsGame game;
+        for (const QString &name : graph.roads[transition.from] + QStringList{transition.button})
+            clickThrough(game, name);
+        QVERIFY(game.endings->markAction->isChecked());
+        QCOMPARE(configurationOf(game).key(), graph.configurations[transition.to].key());
+        QCOMPARE(game.lines(), transition.passage);
+        QCOMPARE(brokenPromises(game), QStringList());
+    }
+    QCOMPARE(Endings::found(EndingsRecord(EndingsRecord::standardFolder())), 45);
 }
 
 QTEST_MAIN(TestEndings)

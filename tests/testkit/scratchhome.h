@@ -20,7 +20,10 @@ public:
 #endif
     }
 
-    QString path() const { return m_folder.path(); }
+    QString path() const
+    {
+        return m_folder.path();
+    }
 
 private:
     QTemporaryDir m_folder;
