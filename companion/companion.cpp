@@ -1,5 +1,6 @@
 #include "companion.h"
 
+#include "endings.h"
 #include "help.h"
 #include "layouts.h"
 #include "map.h"
@@ -43,6 +44,10 @@ Companion::Companion(TForm1 *window)
     // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
     menuAction = makeAction(u"Меню"_s, {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
+    endings = new Endings(window);
+    connect(this, &Companion::chosen, endings, &Endings::followChoice);
+    connect(this, &Companion::restored, endings, &Endings::followRestore);
+
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
 
@@ -75,8 +80,9 @@ void Companion::addEntries(QMenu *menu) const
     menu->addSeparator();
     menu->addAction(newGameAction);
     menu->addSeparator();
-    // The endings book's entries stand here too: Концовки…, Отмечать пройденные варианты.
+    menu->addAction(endings->bookAction);
     menu->addAction(map->mapAction);
+    menu->addAction(endings->markAction);
     menu->addSeparator();
     menu->addAction(helpAction);
     menu->addAction(quitAction);

@@ -5,14 +5,16 @@
 
 #include <QObject>
 
+class Endings;
 class Map;
 class QAction;
 class QMenu;
 class TForm1;
 class WrapButton;
 
-// What the game offers beside the story: undo and redo, a new game, help,
-// quitting, the passage read again, and the context menu that holds them. It
+// What the game offers beside the story: undo and redo, a new game, the
+// endings book, help, quitting, the passage read again, and the context menu
+// that holds them. It
 // watches the window after each click and restores scenes it has seen; the
 // story knows nothing of it. Made right after the window, as its child.
 class Companion : public QObject
@@ -32,6 +34,8 @@ public:
     QAction *rereadAction = nullptr; // a key only, not in the menu
     QAction *menuAction = nullptr; // Shift+F10: the menu at the focus; not in the menu
     Map *map = nullptr; // the map that unlocks as one plays, with its entry Карта… (Ctrl+M)
+    // The endings book and the marks of options pressed before, told of each choice and restore.
+    Endings *endings = nullptr;
 
     // Adds the game's entries to a menu, in their order.
     void addEntries(QMenu *menu) const;

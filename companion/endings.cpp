@@ -44,12 +44,6 @@ Endings::Endings(TForm1 *window)
     markAction->setCheckable(true);
     connect(markAction, &QAction::toggled, this, &Endings::setMarking);
 
-    // Connected after the window's own, so each runs once the action and the window's followScene() have.
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *option = window->*row.member;
-        connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
-    }
-
     m_saver.setSingleShot(true);
     m_saver.setInterval(0);
     connect(&m_saver, &QTimer::timeout, this, [this] { m_record.save(); });

@@ -11,14 +11,16 @@ class WrapButton;
 
 // The endings book beside the window: counts each ending the player reaches,
 // remembers the options pressed and, when asked, marks them; the book itself
-// is a window of its own (EndingsBook). It only watches the window and draws
-// on its options' corners; the passage and the captions are never touched.
+// is a window of its own (EndingsBook). The companion tells it of each choice;
+// it only watches the window and draws on its options' corners, and never
+// touches the passage or a caption.
 class Endings : public QObject
 {
     Q_OBJECT
 
 public:
     // The record in the application's data folder, read once the window has first been painted.
+    // Its actions are added to the window, so that their keys work with or without the menu.
     explicit Endings(TForm1 *window);
     ~Endings() override;
 

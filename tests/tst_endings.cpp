@@ -27,10 +27,10 @@ namespace {
 const QStringList kWrongAnswer = {"Button0Var1"};
 const QStringList kAgain = {"ButtonGameOver"};
 
-// A game as the player has it: the window with its endings book.
-struct EndingsGame : KeyboardGame
+// A game as the player has it: the window with its companion and the endings book.
+struct EndingsGame : CompanionGame
 {
-    Endings *endings = new Endings(form.get());
+    Endings *endings = companion->endings;
 
     // The queued save has run.
     bool saved() const
