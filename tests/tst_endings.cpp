@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -87,6 +89,8 @@ private slots:
 
     // The record under the window.
     void theBookAfterARestart();
+    void forgettingFromTheBook_data();
+    void forgettingFromTheBook();
     void countedPerEnding_data();
     void countedPerEnding();
     void brokenRecord_data();
@@ -226,6 +230,7 @@ void TestEndings::theBookAfterARestart()
 
     bool read = false;
     MessageAnswer look([&](QWidget *window) {
+        const auto closing = qScopeGuard([window] { window->close(); }); // should a check fail
         auto *book = qobject_cast<EndingsBook *>(window);
         QVERIFY(book);
         QCOMPARE(book->windowTitle(), u"Концовки"_s);
@@ -246,14 +251,55 @@ void TestEndings::theBookAfterARestart()
         QCOMPARE(lines[1], u"2. ??? (Первый вопрос)"_s);
         QCOMPARE(lines[42], u"43. ??? (Черт на Куличках) — полная победа"_s);
         QCOMPARE(lines[44], u"45. ??? (Черт на Куличках)"_s);
-        read = true;
         pressKeys(u"Escape"_s);
+        read = !book->isVisible();
     });
     pressKeys(u"Ctrl+H"_s);
     QVERIFY(read);
     QVERIFY(!QApplication::activeModalWidget());
     game.form->activateWindow(); // as the desktop does when the book closes
     QTRY_COMPARE(game.focus(), focus);
+}
+
+void TestEndings::forgettingFromTheBook_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("confirmed") << u"Забыть"_s << 0;
+    QTest::newRow("not") << u"Отмена"_s << 1;
+}
+
+// The book forgets the endings found only once the player has said so twice.
+void TestEndings::forgettingFromTheBook()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, found);
+
+    EndingsGame game;
+    QVERIFY(game.play(kWrongAnswer));
+    QVERIFY(game.saved());
+    QString asked;
+    QString summary;
+    MessageAnswer look([&](QWidget *book) {
+        MessageAnswer confirm([&](QWidget *box) {
+            asked = qobject_cast<QMessageBox *>(box)->text();
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                if (button->text() == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        for (QPushButton *button : book->findChildren<QPushButton *>()) {
+            if (button->text() == u"Забыть найденные концовки…")
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        summary = book->findChildren<QLabel *>().first()->text();
+        book->close();
+    });
+    pressKeys(u"Ctrl+H"_s);
+    QCOMPARE(asked, u"Забыть все найденные концовки и пройденные варианты? Этого не вернуть."_s);
+    QCOMPARE(summary, u"Найдено концовок: %1 из 45"_s.arg(found));
+    QCOMPARE(Endings::found(EndingsRecord(EndingsRecord::standardFolder())), found);
 }
 
 void TestEndings::countedPerEnding_data()
@@ -370,6 +416,7 @@ void TestEndings::unwritableLocation()
 
     bool read = false;
     MessageAnswer look([&](QWidget *book) {
+        const auto closing = qScopeGuard([book] { book->close(); }); // should a check fail
         QStringList labels;
         for (const QLabel *label : book->findChildren<QLabel *>()) {
             if (label->isVisible())
@@ -378,8 +425,8 @@ void TestEndings::unwritableLocation()
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels[0], u"Найдено концовок: 2 из 45"_s);
         QVERIFY(labels[1].startsWith(u"Найденные концовки не сохраняются: не удалось записать "_s));
-        read = true;
-        pressKeys(u"Return"_s);
+        pressKeys(u"Return"_s); // OK
+        read = !book->isVisible();
     });
     pressKeys(u"Ctrl+H"_s);
     QVERIFY(read);
