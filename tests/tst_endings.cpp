@@ -91,6 +91,7 @@ private slots:
     void theBookAfterARestart();
     void forgettingFromTheBook_data();
     void forgettingFromTheBook();
+    void twoWindowsInTurn();
     void countedPerEnding_data();
     void countedPerEnding();
     void brokenRecord_data();
@@ -300,6 +301,22 @@ void TestEndings::forgettingFromTheBook()
     QCOMPARE(asked, u"Забыть все найденные концовки и пройденные варианты? Этого не вернуть."_s);
     QCOMPARE(summary, u"Найдено концовок: %1 из 45"_s.arg(found));
     QCOMPARE(Endings::found(EndingsRecord(EndingsRecord::standardFolder())), found);
+}
+
+// Two games at once, each reaching endings in turn: the record has them all.
+void TestEndings::twoWindowsInTurn()
+{
+    EndingsGame first;
+    EndingsGame second;
+    QVERIFY(first.play(kWrongAnswer));
+    QVERIFY(first.saved());
+    QVERIFY(second.play({"Button0Var2"}));
+    QVERIFY(second.saved());
+    QVERIFY(first.play(kAgain + QStringList{"Button0Var2"}));
+    QVERIFY(first.saved());
+    const EndingsRecord record(EndingsRecord::standardFolder());
+    QCOMPARE(record.ending(u"Button0Var1Click"_s).times, 1);
+    QCOMPARE(record.ending(u"Button0Var2Click"_s).times, 2);
 }
 
 void TestEndings::countedPerEnding_data()
