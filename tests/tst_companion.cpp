@@ -301,7 +301,7 @@ void TestCompanion::help()
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->accessibleName(), u"Справка"_s);
     for (const QString &key :
-        {u"Ctrl+Z, Backspace"_s, u"Ctrl+Shift+Z, Ctrl+Y"_s, u"Ctrl+N"_s, u"Ctrl+M"_s, u"Ctrl+Q"_s, u"F1"_s,
+        {u"Ctrl+Z, Backspace"_s, u"Ctrl+Shift+Z, Ctrl+Y"_s, u"Ctrl+N"_s, u"Ctrl+H"_s, u"Ctrl+M"_s, u"Ctrl+Q"_s, u"F1"_s,
             u"R (в русской раскладке К)"_s, u"Shift+F10"_s, u"1 … 9"_s, u"Tab, Shift+Tab"_s, u"Ctrl+A, Ctrl+C"_s})
         QVERIFY2(text->toPlainText().contains(u'\n' + key), qPrintable(key));
     // The game's keys do not reach the game behind it.
