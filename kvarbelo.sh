@@ -92,11 +92,14 @@ case "$command" in
         UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     soak)
-        # KVARBELO_SOAK_SEED replays a walk; KVARBELO_SOAK_STEPS changes its length.
+        # KVARBELO_SOAK_SEED replays a walk; KVARBELO_SOAK_STEPS changes its length. The walk
+        # takes some four minutes here, so QtTest's five-minute limit on a test function is
+        # raised to half an hour: a slower machine must not fail it.
         scripts/deps.sh test
         configure
         build tst_soak
-        KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
+        KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1800000} \
+            QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
         ;;
     memcheck)
         # The soak kept short: valgrind runs everything some fifty times slower. For the same

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 Companion::Companion(TForm1 *window)
@@ -172,21 +174,15 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
             return true;
         QMenu menu(m_window);
         addEntries(&menu);
-        showMenu(&menu, request->globalPos());
+        menu.exec(request->globalPos());
         return true;
     }
     // The pane's own entries (copy, select all), then the game's.
-    QMenu *menu = m_window->Memo1->createStandardContextMenu();
+    const std::unique_ptr<QMenu> menu(m_window->Memo1->createStandardContextMenu());
     menu->addSeparator();
-    addEntries(menu);
-    showMenu(menu, request->globalPos());
-    delete menu;
+    addEntries(menu.get());
+    menu->exec(request->globalPos());
     return true;
-}
-
-void Companion::showMenu(QMenu *menu, const QPoint &globalPos)
-{
-    menu->exec(globalPos);
 }
 
 void Companion::showMenuAtFocus()

@@ -61,7 +61,6 @@ private:
     void restore(const SceneSnapshot &scene);
     void newGame();
     void updateActions();
-    void showMenu(QMenu *menu, const QPoint &globalPos);
     // The context menu from the keyboard, beside the widget with the focus.
     void showMenuAtFocus();
     void showHelp();
