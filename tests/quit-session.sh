@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ends the real program with Ctrl+Q, typed on a real X server's keyboard: in the US
-# layout, in Russian beside a Latin layout (ru,us) and in Russian alone, where the
-# key is Ctrl+Й. Each time the program must end at once with status 0.
+# layout, in Russian beside a Latin layout (us,ru with the Russian group switched
+# on, and ru,us) and in Russian alone, where the key is Ctrl+Й. Each time the
+# program must end at once with status 0.
 #   tests/quit-session.sh PROGRAM
 set -euo pipefail
 
@@ -13,10 +14,16 @@ fi
 program=$1
 # No session bus: the desktop around the program is not what is tested here.
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
-for layout in us ru,us ru; do
-    setxkbmap -layout "$layout"
-    key=ctrl+q
-    [[ $layout == ru* ]] && key=ctrl+Cyrillic_shorti
+for layout in us us,ru ru,us ru; do
+    key=ctrl+Cyrillic_shorti
+    if [[ $layout == us,ru ]]; then
+        # The group switched as a player does, by a key, here Caps Lock.
+        setxkbmap -layout "$layout" -option grp:caps_toggle
+        xdotool key ISO_Next_Group
+    else
+        setxkbmap -layout "$layout" -option ''
+        [[ $layout == us ]] && key=ctrl+q
+    fi
     "$program" &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name '^Кварбело$' | head -n 1)
