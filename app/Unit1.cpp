@@ -117,6 +117,42 @@ void TForm1::showMessage(const QString &text)
     box.exec();
 }
 
+void TForm1::keepOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry(); // with the frame, as far as the platform knows it yet
+    // Where the frame cannot fit, its top-left corner stays on the screen.
+    const QPoint to(qMax(available.left(), qMin(frame.left(), available.right() + 1 - frame.width())),
+        qMax(available.top(), qMin(frame.top(), available.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        move(to);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // The design's position is in device-independent pixels, so with a scale factor
+    // the frame can reach past the screen's edge: then the window moves, never resizes.
+    if (!m_placed)
+        keepOnScreen();
+    QWidget::showEvent(event);
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    // A window manager adds its frame once the window is shown, which can push it over
+    // the edge; until the player has had the window, it is kept on the screen.
+    if (!m_placed && isVisible())
+        keepOnScreen();
+    QWidget::moveEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_placed = true;
+    QWidget::changeEvent(event);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the game while the message window is open closes both, so the program ends.

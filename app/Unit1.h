@@ -213,6 +213,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Arrows and digit keys: app/keyboard.cpp
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -229,7 +232,11 @@ private:
     // The modal message window; returns when the player has closed it.
     void showMessage(const QString &text);
 
+    // Moves the window, as little as it takes, so that its whole frame is on the screen.
+    void keepOnScreen();
+
     QPointer<QMessageBox> m_message;
+    bool m_placed = false; // the player has had the window: it stays where it is put
     QList<WrapButton *> m_scene; // the options as followScene() last saw them
     WrapButton *m_described = nullptr; // the option describeScene() gave the passage to
 };

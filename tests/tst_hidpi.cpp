@@ -6,6 +6,7 @@
 #include "roads.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,7 @@ class TestHiDpi : public QObject
 
 private slots:
     void theWindowGrowsWithTheScale();
+    void theWholeFrameIsOnTheScreen();
     void everyCaptionIsDrawnWhole();
     void thePaneWrapsItsText();
 };
@@ -59,6 +61,38 @@ void TestHiDpi::theWindowGrowsWithTheScale()
     QCOMPARE(shot.devicePixelRatio(), scale);
     QVERIFY2(qAbs(shot.width() - 689 * scale) <= 1 && qAbs(shot.height() - 425 * scale) <= 1,
         qPrintable(u"%1x%2"_s.arg(shot.width()).arg(shot.height())));
+}
+
+// Run on screens of several sizes too (see CMakeLists.txt): the window keeps the
+// design's place where its whole frame fits there, and otherwise moves, without
+// changing its size, so that it lies inside the screen, or where it is larger than
+// the screen, so that its top-left corner is on it.
+void TestHiDpi::theWholeFrameIsOnTheScreen()
+{
+    Game game;
+    const QRect available = game.form->screen()->availableGeometry();
+    const QRect frame = game.form->frameGeometry();
+    const QString where = u"frame %1,%2 %3x%4 on %5x%6"_s.arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    qInfo("%s", qPrintable(where));
+    QCOMPARE(game.form->size(), QSize(689, 425));
+    QVERIFY2(frame.size() != game.form->size(), "the platform draws no frame"); // the test means the frame
+    const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
+    if (available.contains(QRect(QPoint(192, 119), frame.size())))
+        QCOMPARE(frame.topLeft(), QPoint(192, 119));
+    else if (fits)
+        QVERIFY2(available.contains(frame), qPrintable(where));
+    else
+        QVERIFY2(available.contains(frame.topLeft()), qPrintable(where));
+    // Each edge that fits stays inside.
+    if (frame.width() <= available.width())
+        QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(), qPrintable(where));
+    if (frame.height() <= available.height())
+        QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(), qPrintable(where));
 }
 
 void TestHiDpi::everyCaptionIsDrawnWhole()
