@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -28,6 +29,7 @@ private slots:
     void stepsUncover();
     void roadsLeadToTheScene();
     void goingBack();
+    void zoomAndPan();
     void theListReadsAsTheMap();
     void nothingIsClipped();
 
@@ -266,6 +268,35 @@ void TestMap::goingBack()
             QCOMPARE(sceneKey(*game.form), sceneKey(*before->form));
         }
     }
+}
+
+// Ctrl+plus and Ctrl+minus zoom the picture, Ctrl+wheel too; the arrows pan it.
+void TestMap::zoomAndPan()
+{
+    MapWindow window(*layout);
+    window.showProgress(stepsOf({kFullWin}), {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MapView *view = window.view();
+    auto zoom = [view] { return view->transform().m11(); };
+    const double start = zoom();
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(zoom() > start);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(zoom() < start);
+    QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), {}, {0, 120}, Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    const double before = zoom();
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QVERIFY(zoom() > before);
+
+    const int left = view->horizontalScrollBar()->value();
+    QTest::keyClick(view, Qt::Key_Right);
+    QVERIFY(view->horizontalScrollBar()->value() > left);
+    const int top = view->verticalScrollBar()->value();
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(view->verticalScrollBar()->value() > top);
 }
 
 // A screen reader reads the list item by item, with the map's words.
