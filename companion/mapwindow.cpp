@@ -206,7 +206,12 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     resize(900, 600);
 }
 
-MapWindow::~MapWindow() = default;
+MapWindow::~MapWindow()
+{
+    // The picture and the list go after this object: their signals must find nothing of it.
+    m_picture->disconnect(this);
+    m_list->selectionModel()->disconnect(this);
+}
 
 void MapWindow::showProgress(const QSet<TakenStep> &taken, const QString &currentKey)
 {
