@@ -46,15 +46,17 @@ Companion::Companion(TForm1 *window)
     // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
     menuAction = makeAction(u"Меню"_s, {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
+    // The map before the endings: the window's children go in the order they came,
+    // and the map keeps its size in the endings' record as it goes.
+    map = new Map(window, [this] { startAfresh(); });
+    connect(this, &Companion::restored, map, &Map::followRestore);
     endings = new Endings(window);
     connect(this, &Companion::chosen, endings, &Endings::followChoice);
     connect(this, &Companion::restored, endings, &Endings::followRestore);
+    map->setRecord(&endings->record());
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
-
-    map = new Map(window, [this] { startAfresh(); });
-    connect(this, &Companion::restored, map, &Map::followRestore);
 
     // The window's own menu and the pane's, whose right-clicks reach its viewport.
     window->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -106,6 +107,18 @@ bool EndingsRecord::markPressed() const
     return m_view.mark;
 }
 
+QSet<QString> EndingsRecord::steps() const
+{
+    const_cast<EndingsRecord *>(this)->load();
+    return m_view.steps;
+}
+
+QSize EndingsRecord::mapSize() const
+{
+    const_cast<EndingsRecord *>(this)->load();
+    return m_view.mapSize;
+}
+
 bool EndingsRecord::reach(const QString &id, const QDateTime &when)
 {
     load();
@@ -131,6 +144,26 @@ bool EndingsRecord::press(const QString &option)
     return true;
 }
 
+bool EndingsRecord::take(const QString &step)
+{
+    load();
+    if (m_view.steps.contains(step))
+        return false;
+    m_view.steps.insert(step);
+    m_steps.insert(step);
+    return true;
+}
+
+bool EndingsRecord::setMapSize(const QSize &size)
+{
+    load();
+    if (m_view.mapSize == size)
+        return false;
+    m_view.mapSize = size;
+    m_mapSize = size;
+    return true;
+}
+
 bool EndingsRecord::setMarkPressed(bool on)
 {
     load();
@@ -147,13 +180,16 @@ void EndingsRecord::forget()
     m_forgotten = true;
     m_reached.clear();
     m_pressed.clear();
+    m_steps.clear();
     m_view.endings.clear();
     m_view.pressed.clear();
+    m_view.steps.clear();
 }
 
 bool EndingsRecord::hasUnsavedChanges() const
 {
-    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || m_forgotten;
+    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || !m_steps.isEmpty()
+        || m_mapSize.has_value() || m_forgotten;
 }
 
 bool EndingsRecord::save()
@@ -197,6 +233,11 @@ bool EndingsRecord::save()
     pressed.sort();
     object.insert(u"pressed"_s, QJsonArray::fromStringList(pressed));
     object.insert(u"markPressed"_s, m_view.mark);
+    QStringList steps(m_view.steps.cbegin(), m_view.steps.cend());
+    steps.sort();
+    object.insert(u"steps"_s, QJsonArray::fromStringList(steps));
+    if (!m_view.mapSize.isEmpty())
+        object.insert(u"mapSize"_s, QJsonArray{m_view.mapSize.width(), m_view.mapSize.height()});
 
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly))
@@ -210,6 +251,8 @@ bool EndingsRecord::save()
     m_reached.clear();
     m_pressed.clear();
     m_mark.reset();
+    m_steps.clear();
+    m_mapSize.reset();
     m_forgotten = false;
     m_cannotSave = false;
     return true;
@@ -276,6 +319,25 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
     if (!mark.isUndefined() && !mark.isBool())
         return std::nullopt;
     contents.mark = mark.toBool();
+
+    const QJsonValue steps = object.value(u"steps");
+    if (!steps.isUndefined() && !steps.isArray())
+        return std::nullopt;
+    for (const QJsonValue &step : steps.toArray()) {
+        if (!step.isString())
+            return std::nullopt;
+        contents.steps.insert(step.toString());
+    }
+
+    const QJsonValue size = object.value(u"mapSize");
+    if (!size.isUndefined()) {
+        const QJsonArray sides = size.toArray();
+        const std::optional<qint64> width = wholeNumber(sides.at(0));
+        const std::optional<qint64> height = wholeNumber(sides.at(1));
+        if (!size.isArray() || sides.size() != 2 || !width || !height || *width > INT_MAX || *height > INT_MAX)
+            return std::nullopt;
+        contents.mapSize = QSize(int(*width), int(*height));
+    }
     return contents;
 }
 
@@ -297,6 +359,7 @@ EndingsRecord::Contents EndingsRecord::withChanges(Contents contents) const
     if (m_forgotten) {
         contents.endings.clear();
         contents.pressed.clear();
+        contents.steps.clear();
     }
     for (auto it = m_reached.cbegin(); it != m_reached.cend(); ++it) {
         Ending &ending = contents.endings[it.key()];
@@ -307,6 +370,9 @@ EndingsRecord::Contents EndingsRecord::withChanges(Contents contents) const
             ending.last = it->last;
     }
     contents.pressed.unite(m_pressed);
+    contents.steps.unite(m_steps);
+    if (m_mapSize)
+        contents.mapSize = *m_mapSize;
     if (m_mark)
         contents.mark = *m_mark;
     return contents;

@@ -4,19 +4,20 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <optional>
 
 // Which endings the player has found, which options they have ever pressed and
-// whether pressed options are marked: one small JSON document, endings.json,
-// kept across launches. It knows nothing of the window or the story; an ending
-// is an id and an option a name.
+// whether pressed options are marked, and for the map the steps taken and its
+// window's size: one small JSON document, endings.json, kept across launches. It knows nothing of the window or the
+// story; an ending is an id and an option a name.
 //
 // Two games may run at once. Each keeps what it has added since its last save;
 // a save takes the lock, reads the file again, adds this game's part to it
 // (times summed, the earliest first time, the latest last time, pressed options
-// united) and writes it whole, so neither loses the other's endings. Whatever
+// and steps united, this game's map size) and writes it whole, so neither loses the other's endings. Whatever
 // the file holds that this version does not know (a later version's endings
 // and fields) is written back as it was found.
 class EndingsRecord
@@ -48,11 +49,18 @@ public:
     bool wasPressed(const QString &option) const;
     QSet<QString> pressedOptions() const;
     bool markPressed() const;
+    // The map's: each step taken, an option pressed in a scene ("<scene key> <option>"),
+    // which "pressed" cannot tell apart where an option stands in several scenes; and
+    // the map window's last size (empty: never set).
+    QSet<QString> steps() const;
+    QSize mapSize() const;
 
     // Each returns whether it changed anything; the change is kept until save().
     // reach() returns true when the ending had never been reached.
     bool reach(const QString &id, const QDateTime &when);
     bool press(const QString &option);
+    bool take(const QString &step);
+    bool setMapSize(const QSize &size);
     bool setMarkPressed(bool on);
     // Clears the endings and the pressed options; the mark setting stays.
     void forget();
@@ -72,6 +80,8 @@ private:
         QHash<QString, Ending> endings;
         QSet<QString> pressed;
         bool mark = false;
+        QSet<QString> steps;
+        QSize mapSize;
     };
 
     // The file as it is now; a file that cannot be read is moved aside (when
@@ -91,6 +101,8 @@ private:
     QHash<QString, Ending> m_reached;
     QSet<QString> m_pressed;
     std::optional<bool> m_mark;
+    QSet<QString> m_steps;
+    std::optional<QSize> m_mapSize;
     bool m_forgotten = false;
     bool m_cannotSave = false;
     bool m_warned = false;

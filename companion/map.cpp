@@ -1,5 +1,6 @@
 #include "map.h"
 
+#include "endingsrecord.h"
 #include "mapwindow.h"
 #include "scenekey.h"
 
@@ -7,8 +8,19 @@
 #include "WrapButton.h"
 
 #include <QAction>
+#include <QEvent>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A step in the record: "<scene key> <option>".
+QString written(const TakenStep &step)
+{
+    return step.scene + u' ' + step.option;
+}
+
+} // namespace
 
 Map::Map(TForm1 *window, std::function<void()> freshStart)
     : QObject(window)
@@ -29,10 +41,22 @@ Map::Map(TForm1 *window, std::function<void()> freshStart)
     mapAction->setShortcutContext(Qt::WindowShortcut);
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
     window->addAction(mapAction);
+
+    m_saver.setSingleShot(true);
+    m_saver.setInterval(0);
+    connect(&m_saver, &QTimer::timeout, this, [this] {
+        if (m_record)
+            m_record->save();
+    });
 }
 
 Map::~Map()
 {
+    if (m_map) {
+        m_map->removeEventFilter(this);
+        if (m_map->isVisible())
+            keepSize();
+    }
     delete m_map;
 }
 
@@ -42,13 +66,19 @@ void Map::addSteps(const QSet<TakenStep> &steps)
     refresh();
 }
 
+void Map::setRecord(EndingsRecord *record)
+{
+    m_record = record;
+}
+
 void Map::followChoice(WrapButton *option)
 {
     const TakenStep step{m_before, option->objectName()};
     if (m_before.isEmpty() || m_steps.contains(step))
         return;
     m_steps.insert(step);
-    emit stepTaken(step);
+    if (m_record && m_record->take(written(step)))
+        m_saver.start();
     if (!m_replaying)
         refresh();
 }
@@ -71,6 +101,16 @@ void Map::showMap()
         m_map = new MapWindow(StoryLayout::builtIn());
         // Closing the game ends the program, the map open or not.
         m_map->setAttribute(Qt::WA_QuitOnClose, false);
+        m_map->installEventFilter(this);
+        if (m_record) {
+            for (const QString &step : m_record->steps()) {
+                const qsizetype space = step.indexOf(u' ');
+                if (space > 0)
+                    m_steps.insert({step.left(space), step.mid(space + 1)});
+            }
+            if (!m_record->mapSize().isEmpty())
+                m_map->resize(m_record->mapSize());
+        }
         m_map->addAction(mapAction);
         connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
     }
@@ -99,6 +139,20 @@ void Map::goTo(int scene)
     refresh();
     m_window->raise();
     m_window->activateWindow();
+}
+
+bool Map::eventFilter(QObject *watched, QEvent *event)
+{
+    // The size the player gave the window is kept when it closes, and the program with it.
+    if (watched == m_map && event->type() == QEvent::Hide)
+        keepSize();
+    return false;
+}
+
+void Map::keepSize()
+{
+    if (m_record && m_record->setMapSize(m_map->size()))
+        m_record->save();
 }
 
 MapWindow *Map::window() const

@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
+class EndingsRecord;
 class MapWindow;
 class QAction;
 class TForm1;
@@ -29,8 +31,11 @@ public:
     QAction *mapAction = nullptr; // Карта… (Ctrl+M)
 
     const QSet<TakenStep> &steps() const { return m_steps; }
-    // Steps known before this game (the record's); they join those taken since.
+    // Steps known before this game; they join those taken since.
     void addSteps(const QSet<TakenStep> &steps);
+    // Where the steps and the window's size are kept across launches: read when
+    // the map first opens, written as they change.
+    void setRecord(EndingsRecord *record);
 
     void showMap();
     // Goes to a scene of the layout, when the player has seen it.
@@ -40,12 +45,13 @@ public:
 
     MapWindow *window() const; // nullptr until the map first opens
 
-signals:
-    void stepTaken(const TakenStep &step);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void followChoice(WrapButton *option);
     void refresh();
+    void keepSize();
 
     TForm1 *m_window;
     std::function<void()> m_freshStart;
@@ -53,4 +59,6 @@ private:
     QString m_before; // the key of the scene an option was pressed in
     QPointer<MapWindow> m_map;
     bool m_replaying = false;
+    EndingsRecord *m_record = nullptr;
+    QTimer m_saver; // saves once the click is handled
 };

@@ -1,3 +1,4 @@
+#include "endingsrecord.h"
 #include "explore.h"
 #include "keys.h"
 #include "map.h"
@@ -6,6 +7,7 @@
 #include "scenekey.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QScrollBar>
@@ -24,11 +26,13 @@ class TestMap : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void theLayoutIsTheStory();
     void stepsUncover_data();
     void stepsUncover();
     void roadsLeadToTheScene();
     void goingBack();
+    void theRecordKeepsTheMap();
     void zoomAndPan();
     void theListReadsAsTheMap();
     void nothingIsClipped();
@@ -88,6 +92,12 @@ void TestMap::initTestCase()
     for (int scene = 0; scene < map.scenes.size(); ++scene)
         m_byKey.insert(keyOf(scene), scene);
     QCOMPARE(m_byKey.size(), map.scenes.size()); // no two scenes share a key
+}
+
+// Each test starts without a record, as a first start does.
+void TestMap::init()
+{
+    QDir(EndingsRecord::standardFolder()).removeRecursively();
 }
 
 // Every scene of the story is in the layout once, with its exits: the same
@@ -268,6 +278,48 @@ void TestMap::goingBack()
             QCOMPARE(sceneKey(*game.form), sceneKey(*before->form));
         }
     }
+}
+
+// Each launch adds its steps to the record, and a later one's map shows them all,
+// at the size the map last had; a record that cannot be read counts as none.
+void TestMap::theRecordKeepsTheMap()
+{
+    const QList<QStringList> roads{kWishPage2, kWithoutBread + QStringList{"Button2Lev1Var2"}};
+    for (const QStringList &road : roads) {
+        CompanionGame game;
+        QVERIFY(game.play(road));
+    }
+    const auto [scenes, taken] = uncovered(roads);
+    auto open = [](CompanionGame &game) {
+        QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
+        MapWindow *window = game.companion->map->window();
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    };
+    {
+        CompanionGame game;
+        MapWindow *window = open(game);
+        QVERIFY(window);
+        QCOMPARE(window->explored().scenes().size(), scenes.size());
+        QCOMPARE(window->explored().takenExits().size(), taken.size());
+        window->resize(640, 420);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+    {
+        CompanionGame game;
+        MapWindow *window = open(game);
+        QVERIFY(window);
+        QCOMPARE(window->size(), QSize(640, 420));
+    }
+
+    QFile broken(EndingsRecord(EndingsRecord::standardFolder()).path());
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("{\"format\": 1, \"steps\": 7}");
+    broken.close();
+    CompanionGame game;
+    MapWindow *window = open(game);
+    QVERIFY(window);
+    QCOMPARE(window->explored().scenes(), QList<int>{layout->start});
 }
 
 // Ctrl+plus and Ctrl+minus zoom the picture, Ctrl+wheel too; the arrows pan it.
