@@ -60,12 +60,6 @@ Map::~Map()
     delete m_map;
 }
 
-void Map::addSteps(const QSet<TakenStep> &steps)
-{
-    m_steps.unite(steps);
-    refresh();
-}
-
 void Map::setRecord(EndingsRecord *record)
 {
     m_record = record;
@@ -73,12 +67,18 @@ void Map::setRecord(EndingsRecord *record)
 
 void Map::followChoice(WrapButton *option)
 {
-    const TakenStep step{m_before, option->objectName()};
-    if (m_before.isEmpty() || m_steps.contains(step))
+    if (m_before.isEmpty())
         return;
-    m_steps.insert(step);
-    if (m_record && m_record->take(written(step)))
+    const TakenStep step{m_before, option->objectName()};
+    if (m_record) {
+        if (!m_record->take(written(step)))
+            return;
         m_saver.start();
+    } else if (!m_steps.contains(step)) {
+        m_steps.insert(step);
+    } else {
+        return;
+    }
     if (!m_replaying)
         refresh();
 }
@@ -91,7 +91,21 @@ void Map::followRestore()
 void Map::refresh()
 {
     if (m_map && m_map->isVisible())
-        m_map->showProgress(m_steps, sceneKey(*m_window));
+        m_map->showProgress(steps(), sceneKey(*m_window));
+}
+
+QSet<TakenStep> Map::steps() const
+{
+    if (!m_record)
+        return m_steps;
+    // The record's view holds this game's steps too, saved or not, and forgets with it.
+    QSet<TakenStep> steps;
+    for (const QString &step : m_record->steps()) {
+        const qsizetype space = step.indexOf(u' ');
+        if (space > 0)
+            steps.insert({step.left(space), step.mid(space + 1)});
+    }
+    return steps;
 }
 
 void Map::showMap()
@@ -102,19 +116,12 @@ void Map::showMap()
         // Closing the game ends the program, the map open or not.
         m_map->setAttribute(Qt::WA_QuitOnClose, false);
         m_map->installEventFilter(this);
-        if (m_record) {
-            for (const QString &step : m_record->steps()) {
-                const qsizetype space = step.indexOf(u' ');
-                if (space > 0)
-                    m_steps.insert({step.left(space), step.mid(space + 1)});
-            }
-            if (!m_record->mapSize().isEmpty())
-                m_map->resize(m_record->mapSize());
-        }
+        if (m_record && !m_record->mapSize().isEmpty())
+            m_map->resize(m_record->mapSize());
         m_map->addAction(mapAction);
         connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
     }
-    m_map->showProgress(m_steps, sceneKey(*m_window));
+    m_map->showProgress(steps(), sceneKey(*m_window));
     m_map->show();
     m_map->raise();
     m_map->activateWindow();

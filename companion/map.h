@@ -30,11 +30,10 @@ public:
 
     QAction *mapAction = nullptr; // Карта… (Ctrl+M)
 
-    const QSet<TakenStep> &steps() const { return m_steps; }
-    // Steps known before this game; they join those taken since.
-    void addSteps(const QSet<TakenStep> &steps);
-    // Where the steps and the window's size are kept across launches: read when
-    // the map first opens, written as they change.
+    // Every step known: the record's, or without one this game's.
+    QSet<TakenStep> steps() const;
+    // Where the steps and the window's size are kept across launches, and
+    // forgotten with the endings.
     void setRecord(EndingsRecord *record);
 
     void showMap();
@@ -55,7 +54,7 @@ private:
 
     TForm1 *m_window;
     std::function<void()> m_freshStart;
-    QSet<TakenStep> m_steps;
+    QSet<TakenStep> m_steps; // without a record
     QString m_before; // the key of the scene an option was pressed in
     QPointer<MapWindow> m_map;
     bool m_replaying = false;

@@ -1,3 +1,4 @@
+#include "endings.h"
 #include "endingsrecord.h"
 #include "explore.h"
 #include "keys.h"
@@ -281,7 +282,7 @@ void TestMap::goingBack()
 }
 
 // Each launch adds its steps to the record, and a later one's map shows them all,
-// at the size the map last had; a record that cannot be read counts as none.
+// at the size the map last had; forgotten, or a record that cannot be read, counts as none.
 void TestMap::theRecordKeepsTheMap()
 {
     const QList<QStringList> roads{kWishPage2, kWithoutBread + QStringList{"Button2Lev1Var2"}};
@@ -310,6 +311,10 @@ void TestMap::theRecordKeepsTheMap()
         MapWindow *window = open(game);
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(640, 420));
+        // Forgetting the endings forgets the steps with them.
+        game.companion->endings->record().forget();
+        QCOMPARE(open(game), window);
+        QCOMPARE(window->explored().scenes(), QList<int>{layout->start});
     }
 
     QFile broken(EndingsRecord(EndingsRecord::standardFolder()).path());
