@@ -12,6 +12,10 @@ if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
 fi
 
 program=$1
+# Whatever the game saves goes to a folder of its own, never the player's.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 # No session bus: the desktop around the program is not what is tested here.
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
 for layout in us us,ru ru,us ru; do

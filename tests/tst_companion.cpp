@@ -1,5 +1,7 @@
+#include "endings.h"
 #include "explore.h"
 #include "keys.h"
+#include "map.h"
 #include "roads.h"
 
 #include <QAction>
@@ -409,6 +411,10 @@ void TestCompanion::russianLayout_data()
     // К, on the key of R: Qt's X11 platform matches it to R itself beside a Latin group, the game does elsewhere.
     QTest::newRow("us,ru: К") << 0x41a << none << 27u << 0x6cbu << 0x2000u << u"к"_s << u"reread"_s;
     QTest::newRow("ru: К") << 0x41a << none << 27u << 0x6cbu << 0x0u << u"к"_s << u"reread"_s;
+    QTest::newRow("us,ru: Ctrl+Р") << int(Qt::Key_H) << ctrl << 43u << 0x6d2u << 0x2004u << u"\x08"_s << u"book"_s;
+    QTest::newRow("ru: Ctrl+Р") << 0x420 << ctrl << 43u << 0x6d2u << 0x4u << u"р"_s << u"book"_s;
+    QTest::newRow("us,ru: Ctrl+Ь") << int(Qt::Key_M) << ctrl << 58u << 0x6d8u << 0x2004u << u"\r"_s << u"map"_s;
+    QTest::newRow("ru: Ctrl+Ь") << 0x42c << ctrl << 58u << 0x6d8u << 0x4u << u"ь"_s << u"map"_s;
     QTest::newRow("us,ru: Shift+F10") << int(Qt::Key_F10) << shift << 76u << 0xffc7u << 0x2001u << QString()
                                       << u"menu"_s;
 }
@@ -430,7 +436,8 @@ void TestCompanion::russianLayout()
         const Companion &companion = *game.companion;
         const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
             {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
-            {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction}};
+            {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction},
+            {u"book"_s, companion.endings->bookAction}, {u"map"_s, companion.map->mapAction}};
         // Here the quit is only watched; tst_surroundings ends the program with it.
         QObject::disconnect(companion.quitAction, nullptr, qApp, nullptr);
         // Mid-play with a step to undo and one to redo, so that every action can act.
