@@ -234,14 +234,16 @@ private:
     }
 
     // The help window (F1), closed as a player does, by Escape.
-    void closeHelp(QWidget *help)
+    void closeHelp(QWidget *window)
     {
+        // Closed, it deletes itself.
+        const QPointer<QWidget> help = window;
         note(u"the help window is activated"_s);
         help->activateWindow();
-        (void)QTest::qWaitFor([help] { return help->isActiveWindow(); });
+        (void)QTest::qWaitFor([help] { return help && help->isActiveWindow(); });
         key(Qt::Key_Escape);
         QCoreApplication::processEvents();
-        if (help->isVisible()) {
+        if (help && help->isVisible()) {
             fail(u"the help window does not close on Escape"_s);
             help->close();
         }
