@@ -9,6 +9,17 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#ifdef KVARBELO_X11
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#endif
+
 using namespace Qt::StringLiterals;
 
 bool HasBread = true;
@@ -33,6 +44,56 @@ protected:
         move(pos() + screen()->availableGeometry().center() - frameGeometry().center());
     }
 };
+
+#ifdef KVARBELO_X11
+// While the message window is open, Qt drops a window manager's request to close the
+// game window (the title bar's close, `wmctrl -c`, Alt+F4 on it): a window behind a modal
+// one takes no close, and Qt has no hook for it. This watches X11's events for that
+// request and closes the message window first, so that Qt then delivers the close to
+// the game window as usual and the program ends.
+class CloseRequestWatch : public QAbstractNativeEventFilter
+{
+public:
+    CloseRequestWatch(xcb_connection_t *connection, xcb_window_t window, QMessageBox *message)
+        : m_window(window)
+        , m_protocols(atom(connection, "WM_PROTOCOLS"))
+        , m_deleteWindow(atom(connection, "WM_DELETE_WINDOW"))
+        , m_message(message)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~CloseRequestWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *request = static_cast<const xcb_client_message_event_t *>(message);
+        if (request->window == m_window && request->format == 32 && request->type == m_protocols
+            && request->data.data32[0] == m_deleteWindow && m_message)
+            m_message->done(QMessageBox::Ok);
+        return false; // Qt goes on to handle it
+    }
+
+private:
+    static xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    const xcb_window_t m_window;
+    const xcb_atom_t m_protocols;
+    const xcb_atom_t m_deleteWindow;
+    QPointer<QMessageBox> m_message;
+};
+#endif
 
 } // namespace
 
@@ -114,6 +175,12 @@ void TForm1::showMessage(const QString &text)
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     m_message = &box;
+#ifdef KVARBELO_X11
+    std::optional<CloseRequestWatch> watch;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == u"xcb"_s && x11 && x11->connection())
+        watch.emplace(x11->connection(), xcb_window_t(internalWinId()), &box);
+#endif
     box.exec();
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, what one purpose needs and is not yet installed.
-#   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, Qt's Russian texts and the game's font
+#   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, libxcb, Qt's Russian texts and the game's font
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server and the accessibility bus,
 #                           the font that one test offers in place of the game's, and Graphviz, which
 #                           checks the layout the game's map is drawn from
@@ -12,7 +12,7 @@
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 set -euo pipefail
 
-build=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
+build=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
 test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core graphviz)
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)

@@ -9,6 +9,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef KVARBELO_X11
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
 using namespace Qt::StringLiterals;
 
 // The program where it cannot run as usual, and the end of it with the message window open.
@@ -21,6 +27,7 @@ private slots:
     void noDisplay();
     void noFontAtAll();
     void closingWithTheMessageWindowOpen();
+    void closedByTheWindowManagerWithTheMessageWindowOpen();
 };
 
 void TestSurroundings::noDisplay_data()
@@ -140,6 +147,56 @@ void TestSurroundings::closingWithTheMessageWindowOpen()
     QVERIFY(messageShown);
     QVERIFY(closedTogether);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Run under an X server (see CMakeLists.txt): the close a window manager sends the
+// game window, X11's WM_DELETE_WINDOW, while the message window is open, ends the
+// program with status 0, as it does without the message window.
+void TestSurroundings::closedByTheWindowManagerWithTheMessageWindowOpen()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        QSKIP("an X11 window manager's request; run under an X server");
+#ifdef KVARBELO_X11
+    Game game;
+    QVERIFY(game.play({"Button0Var4", "Button1Lev1Var5", "Button2Lev1Var5", "Button2Dalee", "Button41Lev1Var1",
+        "Button41Lev2Yes", "Button41Lev3Var0"}));
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply
+            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply->atom;
+        std::free(reply);
+        return atom;
+    };
+    bool messageShown = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            return;
+        messageShown = true;
+        closer.stop();
+        // What a window manager sends, through the X server.
+        xcb_client_message_event_t request = {};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = xcb_window_t(game.form->winId());
+        request.type = atom("WM_PROTOCOLS");
+        request.data.data32[0] = atom("WM_DELETE_WINDOW");
+        request.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(
+            connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&request));
+        xcb_flush(connection);
+    });
+    closer.start();
+    QTimer::singleShot(0, [&] { (void)game.click(u"Button41Lev4Var4"_s); });
+    QTimer::singleShot(20000, [] { QApplication::exit(2); }); // the close was dropped
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(messageShown);
+    QVERIFY(!game.form->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+#endif
 }
 
 QTEST_MAIN(TestSurroundings)
