@@ -11,11 +11,18 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kPressedBefore = u"уже выбирали"_s;
+
+// A save syncs the lock and the file to the disk, some milliseconds each. A player
+// reads for longer than this between two endings, so each is saved as soon as its
+// scene is shown; only a burst of clicks (a test's, a soak's) waits for the next.
+constexpr qint64 kLeastBetweenSavesMs = 1000;
 
 const OptionRow *rowOf(const WrapButton *option)
 {
@@ -45,8 +52,10 @@ Endings::Endings(TForm1 *window)
     connect(markAction, &QAction::toggled, this, &Endings::setMarking);
 
     m_saver.setSingleShot(true);
-    m_saver.setInterval(0);
-    connect(&m_saver, &QTimer::timeout, this, [this] { m_record.save(); });
+    connect(&m_saver, &QTimer::timeout, this, [this] {
+        m_record.save();
+        m_sinceSave.start();
+    });
 
     // Nothing is read while the game starts: the record once the window is on the screen.
     if (window->isVisible())
@@ -85,7 +94,15 @@ void Endings::followChoice(WrapButton *option)
     }
     updateOptions();
     if (changed)
-        m_saver.start();
+        saveSoon();
+}
+
+void Endings::saveSoon()
+{
+    if (m_saver.isActive())
+        return;
+    const qint64 since = m_sinceSave.isValid() ? m_sinceSave.elapsed() : kLeastBetweenSavesMs;
+    m_saver.start(int(std::max<qint64>(0, kLeastBetweenSavesMs - since)));
 }
 
 void Endings::followRestore()
@@ -121,7 +138,7 @@ int Endings::found(const EndingsRecord &record)
 void Endings::setMarking(bool on)
 {
     if (m_record.setMarkPressed(on))
-        m_saver.start();
+        saveSoon();
     updateOptions();
 }
 

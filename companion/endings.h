@@ -2,6 +2,7 @@
 
 #include "endingsrecord.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -44,11 +45,13 @@ protected:
 
 private:
     void setMarking(bool on);
+    void saveSoon();
     // The marks and the notes of every option, and the menu's mark entry, as the record has them.
     void updateOptions();
 
     TForm1 *m_window;
     EndingsRecord m_record;
     QTimer m_saver; // saves once the scene is on the screen
+    QElapsedTimer m_sinceSave;
     QString m_announcement; // for the end button while a new ending shows
 };
