@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kWallTarget = 1.10;
+constexpr double kX11Target = 1.05;
 constexpr double kInstructionTarget = 1.05;
 constexpr double kRssTargetKiB = 1024;
 constexpr double kClickTarget = 1.5;
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
     const bool quick = qEnvironmentVariableIntValue("KVARBELO_BENCH_QUICK") != 0;
     const int clickRepeats = quick ? 3 : 15;
     const StartupFigures start = measureStartup(QCoreApplication::applicationDirPath(), quick);
+    const X11StartupFigures x11 = measureX11Startup(QCoreApplication::applicationDirPath(), quick);
     const QList<ActionTiming> clicks = measureClicks(clickRepeats);
     const UndoTiming undo = measureUndo(clickRepeats);
     const StoryTiming story = measureStory(quick ? 1 : 3);
@@ -94,11 +96,13 @@ int main(int argc, char *argv[])
 
     Table table;
     std::printf("%s\n",
-        qUtf8Printable(u"Кварбело bench%1: Release, offscreen, no session bus; start-up %2 rounds x %3 runs,"
-                       " clicks median of %4"_s.arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
-                           .arg(start.rounds)
-                           .arg(start.runsPerRound)
-                           .arg(clickRepeats)));
+        qUtf8Printable(
+            u"Кварбело bench%1: Release, offscreen, no session bus; start-up %2 rounds x %3 runs,"
+            " on X11 %4 pairs; clicks median of %5"_s.arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
+                .arg(start.rounds)
+                .arg(start.runsPerRound)
+                .arg(x11.pairs)
+                .arg(clickRepeats)));
     table.add(
         {QString(), u"game"_s, u"baseline"_s, u"empty"_s, u"game/baseline"_s, u"game/empty"_s, u"target"_s, u"met"_s});
 
@@ -107,6 +111,10 @@ int main(int argc, char *argv[])
         fixed(start.wallMs[Baseline], 1) + u" ms"_s, fixed(start.wallMs[Empty], 1) + u" ms"_s, fixed(wallRatio, 3),
         fixed(start.wallMs[Game] / start.wallMs[Empty], 3), u"<= %1x"_s.arg(fixed(kWallTarget, 2)),
         met(wallRatio <= kWallTarget)});
+
+    table.add({u"start-up to first frame on X11, median"_s, fixed(x11.gameMs, 1) + u" ms"_s,
+        fixed(x11.baselineMs, 1) + u" ms"_s, QString(), fixed(x11.ratio, 3), QString(),
+        u"<= %1x"_s.arg(fixed(kX11Target, 2)), met(x11.ratio <= kX11Target)});
 
     const double instructionRatio = start.instructions[Game] / start.instructions[Baseline];
     table.add({u"start-up instructions (callgrind)"_s, fixed(start.instructions[Game] / 1e6, 2) + u" M"_s,
@@ -167,6 +175,8 @@ int main(int argc, char *argv[])
     std::printf(
         "baseline: bare Qt, the game's window size, a plain read-only pane with one paragraph and its vertical\n"
         "  scroll bar always shown (as the game's), 80 plain buttons, 4 shown; empty: the bare window alone.\n"
+        "on X11: under Xvfb, exec to the first damage the X server reports on the program's window, game and\n"
+        "  baseline alternating; game/baseline is the median of the pairs' ratios.\n"
         "floor: bare Qt doing the same click in a new window of the game's shape: a plain button at the same\n"
         "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
         "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"

@@ -47,6 +47,7 @@ public:
     }
 
     const QString &program(int i) const { return m_programs[i]; }
+    const QProcessEnvironment &environment() const { return m_environment; }
     QString scratch(const QString &name) const { return m_scratch.filePath(name); }
 
     // Runs a tool to its end; its standard error, which is where these tools report.
@@ -143,5 +144,68 @@ StartupFigures measureStartup(const QString &programDir, bool quick)
     }
     for (int i = 0; i < kStartPrograms; ++i)
         figures.peakRssKiB[i] = median(rss[i]);
+    return figures;
+}
+
+X11StartupFigures measureX11Startup(const QString &programDir, bool quick)
+{
+    const Runner runner(programDir);
+    const QString watcher = QDir(programDir).absoluteFilePath(QStringLiteral("kvarbelo_x11_first_frame"));
+    if (!QFileInfo(watcher).isExecutable())
+        fail(watcher + QStringLiteral(" is not built: run scripts/deps.sh bench, then build again"));
+    X11StartupFigures figures;
+    figures.pairs = quick ? 3 : 40;
+    const int warmup = quick ? 1 : 2;
+
+    // An X server of its own, so that nothing else draws: Xvfb takes a free display and
+    // names it on its standard output once it accepts clients. -terminate: it ends with
+    // its last client, the watcher, however that ends.
+    std::fprintf(stderr, "start-up on X11: %d pairs under Xvfb\n", figures.pairs);
+    const QString serverLog = runner.scratch(QStringLiteral("xvfb.log"));
+    QProcess server;
+    server.setStandardErrorFile(serverLog);
+    server.start(QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-terminate"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+    if (!server.waitForStarted())
+        fail(QStringLiteral("Xvfb did not start; run scripts/deps.sh bench"));
+    QByteArray display;
+    while (!display.endsWith('\n') && server.waitForReadyRead(10000))
+        display += server.readAllStandardOutput();
+    if (!display.endsWith('\n')) {
+        server.kill();
+        server.waitForFinished();
+        QFile log(serverLog);
+        log.open(QIODevice::ReadOnly);
+        fail(QStringLiteral("Xvfb named no display:\n") + QString::fromLocal8Bit(log.readAll()));
+    }
+
+    QProcessEnvironment environment = runner.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display.trimmed()));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(watcher, {QString::number(warmup + figures.pairs), runner.program(Game), runner.program(Baseline)});
+    process.waitForFinished(-1);
+    server.waitForFinished();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        fail(watcher + QStringLiteral(" failed:\n") + QString::fromLocal8Bit(process.readAllStandardError()));
+
+    QList<double> game, baseline, ratios;
+    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+    for (qsizetype i = warmup; i < lines.size(); ++i) {
+        const QList<QByteArray> ms = lines[i].split(' ');
+        if (ms.size() != 2)
+            fail(QStringLiteral("unreadable line from the watcher: ") + QString::fromLatin1(lines[i]));
+        game << ms[0].toDouble();
+        baseline << ms[1].toDouble();
+        ratios << game.last() / baseline.last();
+    }
+    if (ratios.size() != figures.pairs)
+        fail(QStringLiteral("the watcher reported %1 rounds, not %2").arg(lines.size()).arg(warmup + figures.pairs));
+    figures.gameMs = median(game);
+    figures.baselineMs = median(baseline);
+    figures.ratio = median(ratios);
     return figures;
 }

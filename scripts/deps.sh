@@ -2,21 +2,26 @@
 # Installs, from Debian's archive, what one purpose needs and is not yet installed.
 #   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, libxcb, Qt's Russian texts and the game's font
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server and the accessibility bus,
-#                           the font that one test offers in place of the game's, and Graphviz, which
-#                           checks the layout the game's map is drawn from
+#                           the font that one test offers in place of the game's, Graphviz, which
+#                           checks the layout the game's map is drawn from, for the icon's test xprop
+#                           and the desktop's icon theme, and what the benchmarks build with
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
 #   scripts/deps.sh check-package   the above, lintian, and the validators of the desktop entry and metainfo
-#   scripts/deps.sh bench           the build, hyperfine, valgrind and GNU time
+#   scripts/deps.sh bench           the build, hyperfine, valgrind, GNU time, and for the start on X11
+#                                   Xvfb and the damage extension's client library
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
 #   scripts/deps.sh format          clang-format and git, which lists the sources
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 set -euo pipefail
 
 build=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
-test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core graphviz)
+# The start-up benchmark's X client, built with the tests as every benchmark is.
+x11_damage=(pkgconf libxcb-damage0-dev)
+test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils hicolor-icon-theme
+    "${x11_damage[@]}")
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
-bench=("${build[@]}" hyperfine valgrind time)
+bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
