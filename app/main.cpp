@@ -3,7 +3,6 @@
 #include "session.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -16,11 +15,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString::fromUtf16(kAppTitle));
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(KVARBELO_APP_ID)));
     quitOnTerminationSignals(application);
 
     TForm1 Form1;
     Companion companion(&Form1);
+    setWindowIconAfterFirstFrame(Form1, QString::fromLatin1(KVARBELO_APP_ID));
     Form1.show();
     return application.exec();
 }

@@ -1,10 +1,12 @@
 #include "session.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +99,45 @@ void requestQuit(int)
 }
 #endif
 
+// Qt says nothing when a window's first frame reaches the screen, but its first paint
+// comes just before: the frame is handed to the platform as that paint returns, so
+// work queued from it runs once the frame is out.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    IconAfterFirstPaint(QWidget &window, const QString &iconName)
+        : QObject(&window)
+        , m_iconName(iconName)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(QIcon::fromTheme(m_iconName));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString m_iconName;
+};
+
 } // namespace
+
+void setWindowIconAfterFirstFrame(QWidget &window, const QString &iconName)
+{
+    new IconAfterFirstPaint(window, iconName);
+}
 
 void holdStartupMessages()
 {

@@ -4,6 +4,8 @@
 // opened, and ending on the signals that ask a desktop program to quit.
 
 class QApplication;
+class QString;
+class QWidget;
 
 // Holds back Qt's messages while the application object starts. When no platform
 // can start (no display to open) the program ends with exit status 1, instead of
@@ -22,3 +24,8 @@ void translateQtIntoRussian(QApplication &application);
 // SIGTERM (a desktop's log-out, `kill`) and SIGINT (Ctrl+C in a terminal) end the
 // game as closing its window does, with exit status 0. Unix only.
 void quitOnTerminationSignals(QApplication &application);
+
+// The application's icon, looked up in the desktop's icon theme, once the window's
+// first frame is out. The look-up reads the theme's index (some ten milliseconds, a
+// sixth of the start under X11), and nobody sees the icon before the window.
+void setWindowIconAfterFirstFrame(QWidget &window, const QString &iconName);
