@@ -96,13 +96,13 @@ int main(int argc, char *argv[])
 
     Table table;
     std::printf("%s\n",
-        qUtf8Printable(
-            u"Кварбело bench%1: Release, offscreen, no session bus; start-up %2 rounds x %3 runs,"
-            " on X11 %4 pairs; clicks median of %5"_s.arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
-                .arg(start.rounds)
-                .arg(start.runsPerRound)
-                .arg(x11.pairs)
-                .arg(clickRepeats)));
+        qUtf8Printable(u"Кварбело bench%1: Release, no session bus; start-up offscreen %2 rounds x %3 runs and"
+                       " on X11 %4 pairs, clicks offscreen median of %5"_s
+                           .arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
+                           .arg(start.rounds)
+                           .arg(start.runsPerRound)
+                           .arg(x11.pairs)
+                           .arg(clickRepeats)));
     table.add(
         {QString(), u"game"_s, u"baseline"_s, u"empty"_s, u"game/baseline"_s, u"game/empty"_s, u"target"_s, u"met"_s});
 
