@@ -175,8 +175,8 @@ int main(int argc, char *argv[])
     std::printf(
         "baseline: bare Qt, the game's window size, a plain read-only pane with one paragraph and its vertical\n"
         "  scroll bar always shown (as the game's), 80 plain buttons, 4 shown; empty: the bare window alone.\n"
-        "on X11: under Xvfb, exec to the first damage the X server reports on the program's window, game and\n"
-        "  baseline alternating; game/baseline is the median of the pairs' ratios.\n"
+        "on X11: under an Xvfb of its own, exec to the first damage the X server reports on its screen, the\n"
+        "  game and the baseline alternating; game/baseline is the median of the pairs' ratios.\n"
         "floor: bare Qt doing the same click in a new window of the game's shape: a plain button at the same\n"
         "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
         "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"
