@@ -154,7 +154,7 @@ X11StartupFigures measureX11Startup(const QString &programDir, bool quick)
     if (!QFileInfo(watcher).isExecutable())
         fail(watcher + QStringLiteral(" is not built: run scripts/deps.sh bench, then build again"));
     X11StartupFigures figures;
-    figures.pairs = quick ? 3 : 60;
+    figures.pairs = quick ? 3 : 100;
     const int warmup = quick ? 1 : 2;
 
     // An X server of its own, so that nothing else draws: Xvfb takes a free display and
