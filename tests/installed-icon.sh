@@ -2,19 +2,25 @@
 # The installed game's window carries its icon, as a task bar reads it from the X server.
 #   tests/installed-icon.sh BUILD_DIR
 # Installs the build into a temporary prefix, starts the program from there under an
-# X server of its own, with the prefix as the only place for shared data (and the
-# desktop's standard icon theme index copied into it), and waits for the window's
-# _NET_WM_ICON to hold the 48 px icon.
+# X server of its own (tests/x-server.sh), with the prefix as the only place for
+# shared data (and the desktop's standard icon theme index copied into it), and
+# waits for the window's _NET_WM_ICON to hold the 48 px icon.
 set -euo pipefail
+
+if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
+    export KVARBELO_IN_SESSION=1
+    exec "$(dirname "$0")/x-server.sh" "$0" "$@"
+fi
+
 build=$1
 
 scratch=$(mktemp -d)
-pids=()
+game=
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    if [[ -n $game ]]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -33,21 +39,10 @@ index=/usr/share/icons/hicolor/index.theme
 [[ -f $index ]] || fail "no $index: install hicolor-icon-theme (scripts/deps.sh test)"
 cp "$index" "$prefix/share/icons/hicolor/"
 
-# Xvfb takes a free display itself and names it once it accepts clients.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb named no display"; }
-export DISPLAY=:$(<"$scratch/display")
-
 mkdir -m 700 "$scratch/runtime"
 HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_DATA_DIRS=$prefix/share XDG_RUNTIME_DIR=$scratch/runtime \
     QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" 2>"$scratch/game.log" &
-pids+=($!)
-game=${pids[-1]}
+game=$!
 
 icon=
 for _ in $(seq 200); do
