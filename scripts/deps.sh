@@ -2,6 +2,7 @@
 # Installs, from Debian's archive, what one purpose needs and is not yet installed.
 #   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, libxcb, Qt's Russian texts and the game's font
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server and the accessibility bus,
+#                           xdotool, which types on that server's keyboard for the quit test,
 #                           the font that one test offers in place of the game's, Graphviz, which
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
 #                           and the desktop's icon theme, and what the benchmarks build with
@@ -17,8 +18,8 @@ set -euo pipefail
 build=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
-test=("${build[@]}" xvfb xauth dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils hicolor-icon-theme
-    "${x11_damage[@]}")
+test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
+    hicolor-icon-theme "${x11_damage[@]}")
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
