@@ -170,6 +170,7 @@ int main(int argc, char *argv[])
     table.add({u"whole story: %1 scenes, %2 transitions"_s.arg(story.configurations).arg(story.transitions),
         fixed(story.seconds, 2) + u" s"_s, QString(), QString(),
         fixed(double(story.transitions) / story.seconds, 1) + u" /s"_s});
+    table.add({u"first open, median: the endings book (Ctrl+H)"_s, fixed(windows.bookMs, 1) + u" ms"_s});
     table.add({u"first open, median: the map (Ctrl+M)"_s, fixed(windows.mapMs, 1) + u" ms"_s});
     table.print();
     std::printf(
@@ -181,7 +182,8 @@ int main(int argc, char *argv[])
         "  place shows and hides the same plain buttons and writes the same passage (clear, one append per\n"
         "  paragraph) into a plain pane with its bar always shown, then the window repaints; for the\n"
         "  message window, a plain message box with the same text, closed at once like the game's.\n"
-        "first open: the window made, filled with three plays and painted; the map reads its layout afresh.\n"
+        "first open: after three plays, the window's data read afresh (the record; for the map its layout too),\n"
+        "  the window made, filled and painted.\n"
         "undo: the undo of each choice from the scene it led to, beside the floor making the same change back;\n"
         "  its target is the slowest click's game time. The game's clicks include its companion, as the program runs.\n");
     return 0;

@@ -1,45 +1,73 @@
 #include "windows.h"
 
-#include "game.h"
+#include "endingsbook.h"
+#include "endingsrecord.h"
+#include "keys.h"
 #include "mapwindow.h"
 #include "median.h"
 #include "roads.h"
 #include "scenekey.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
 
-WindowTiming measureWindows(int repeats)
-{
-    // The steps of a few plays, as the window shows each scene before its click.
-    QSet<TakenStep> steps;
-    QString current;
-    for (const QStringList &road : {kFullWin, kWishPage4, kKulichkiFed}) {
-        Game game;
-        for (const QString &option : road) {
-            steps.insert({sceneKey(*game.form), option});
-            (void)game.click(option);
-        }
-        current = sceneKey(*game.form);
-    }
+namespace {
 
-    QList<double> map;
+template<typename Open> double firstOpen(int repeats, Open open)
+{
+    QList<double> times;
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer timer;
         timer.start();
-        // As on the first open: the layout is read afresh, not the one the game keeps once read.
+        open();
+        times << double(timer.nsecsElapsed()) / 1e6;
+    }
+    return median(times);
+}
+
+void showAndPaint(QWidget &window)
+{
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    window.repaint();
+}
+
+} // namespace
+
+WindowTiming measureWindows(int repeats)
+{
+    // A few plays, each a launch of its own, kept in the scratch record.
+    QDir(EndingsRecord::standardFolder()).removeRecursively();
+    QString current;
+    for (const QStringList &road : {kFullWin, kWishPage4, kKulichkiFed}) {
+        CompanionGame game;
+        (void)game.play(road);
+        current = sceneKey(*game.form);
+    }
+
+    WindowTiming timing;
+    timing.bookMs = firstOpen(repeats, [] {
+        EndingsRecord record(EndingsRecord::standardFolder());
+        EndingsBook book(record, nullptr);
+        showAndPaint(book);
+    });
+    timing.mapMs = firstOpen(repeats, [&current] {
+        // The layout read afresh, not the one the game keeps once read.
         QFile file(u":/storymap.json"_s);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("the map's layout is not in the resources");
         const StoryLayout layout = StoryLayout::fromJson(file.readAll());
+        EndingsRecord record(EndingsRecord::standardFolder());
+        QSet<TakenStep> steps;
+        for (const QString &step : record.steps())
+            steps.insert({step.section(u' ', 0, 0), step.section(u' ', 1)});
         MapWindow window(layout);
         window.showProgress(steps, current);
-        window.show();
-        (void)QTest::qWaitForWindowExposed(&window);
-        window.repaint();
-        map << double(timer.nsecsElapsed()) / 1e6;
-    }
-    return {median(map)};
+        showAndPaint(window);
+    });
+    QDir(EndingsRecord::standardFolder()).removeRecursively();
+    return timing;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-// The companion's windows, each timed as the player first opens it: made,
-// filled and painted, medians in milliseconds.
+// The companion's windows, each timed as the player first opens it after a few
+// plays: its data read afresh, the window made, filled and painted; medians in
+// milliseconds.
 struct WindowTiming
 {
-    double mapMs = 0; // the map: its layout read from the resource, a few plays drawn
+    double bookMs = 0; // the endings book: the record read
+    double mapMs = 0; // the map: the record and the layout read
 };
 
 WindowTiming measureWindows(int repeats);
