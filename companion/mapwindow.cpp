@@ -215,8 +215,7 @@ MapWindow::~MapWindow()
 
 void MapWindow::showProgress(const QSet<TakenStep> &taken, const QString &currentKey)
 {
-    m_taken = taken;
-    m_explored = std::make_unique<ExploredMap>(m_layout, m_taken);
+    m_explored = std::make_unique<ExploredMap>(m_layout, taken);
     const int current = m_layout.find(currentKey);
     m_current = m_explored->seen(current) ? current : -1;
     rebuild();

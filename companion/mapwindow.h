@@ -71,7 +71,6 @@ private:
     void choose(const QModelIndex &index);
 
     const StoryLayout &m_layout;
-    QSet<TakenStep> m_taken;
     std::unique_ptr<ExploredMap> m_explored;
     int m_current = -1;
     bool m_shown = false; // shown once: the zoom is the player's from then on
