@@ -53,7 +53,7 @@ Companion::Companion(TForm1 *window)
     endings = new Endings(window);
     connect(this, &Companion::chosen, endings, &Endings::followChoice);
     connect(this, &Companion::restored, endings, &Endings::followRestore);
-    map->setRecord(&endings->record());
+    map->setRecord(&endings->record(), [endings = endings] { endings->saveSoon(); });
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();

@@ -36,6 +36,8 @@ public:
     void followRestore();
 
     void showBook();
+    // Saves the record as soon as a second has passed since the last save; the map's steps go this way too.
+    void saveSoon();
 
     static QString announcement(int found);
     static int found(const EndingsRecord &record);
@@ -45,7 +47,6 @@ protected:
 
 private:
     void setMarking(bool on);
-    void saveSoon();
     // The marks and the notes of every option, and the menu's mark entry, as the record has them.
     void updateOptions();
 

@@ -41,13 +41,6 @@ Map::Map(TForm1 *window, std::function<void()> freshStart)
     mapAction->setShortcutContext(Qt::WindowShortcut);
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
     window->addAction(mapAction);
-
-    m_saver.setSingleShot(true);
-    m_saver.setInterval(0);
-    connect(&m_saver, &QTimer::timeout, this, [this] {
-        if (m_record)
-            m_record->save();
-    });
 }
 
 Map::~Map()
@@ -60,9 +53,10 @@ Map::~Map()
     delete m_map;
 }
 
-void Map::setRecord(EndingsRecord *record)
+void Map::setRecord(EndingsRecord *record, std::function<void()> saveSoon)
 {
     m_record = record;
+    m_saveSoon = std::move(saveSoon);
 }
 
 void Map::followChoice(WrapButton *option)
@@ -73,7 +67,7 @@ void Map::followChoice(WrapButton *option)
     if (m_record) {
         if (!m_record->take(written(step)))
             return;
-        m_saver.start();
+        m_saveSoon();
     } else if (!m_steps.contains(step)) {
         m_steps.insert(step);
     } else {

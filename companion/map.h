@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -33,8 +32,8 @@ public:
     // Every step known: the record's, or without one this game's.
     QSet<TakenStep> steps() const;
     // Where the steps and the window's size are kept across launches, and
-    // forgotten with the endings.
-    void setRecord(EndingsRecord *record);
+    // forgotten with the endings; saveSoon saves it once a burst of clicks is over.
+    void setRecord(EndingsRecord *record, std::function<void()> saveSoon);
 
     void showMap();
     // Goes to a scene of the layout, when the player has seen it.
@@ -59,5 +58,5 @@ private:
     QPointer<MapWindow> m_map;
     bool m_replaying = false;
     EndingsRecord *m_record = nullptr;
-    QTimer m_saver; // saves once the click is handled
+    std::function<void()> m_saveSoon;
 };
