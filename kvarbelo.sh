@@ -40,10 +40,12 @@ fi
 build_dir=${KVARBELO_BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Configures with the tests and benchmarks; a later -D in the arguments wins.
 configure() {
     local werror=OFF
     [[ ${CI:-} == true ]] && werror=ON
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARBELO_WERROR=$werror "$@" >/dev/null
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARBELO_WERROR=$werror \
+        -DBUILD_TESTING=ON -DKVARBELO_BENCH=ON "$@" >/dev/null
 }
 
 # Builds the given targets, or all of them.
@@ -55,7 +57,8 @@ build() {
 case "$command" in
     run)
         scripts/deps.sh build
-        configure
+        # Without the tests, which need more than the build does (Graphviz, fonts).
+        configure -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
         build kvarbelo
         exec "$build_dir/kvarbelo"
         ;;
@@ -69,7 +72,7 @@ case "$command" in
         scripts/deps.sh package >&2
         # A build of its own: optimised, without the tests, not disturbing the one for run and test.
         build_dir=$build_dir-package
-        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >&2
+        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF >&2
         build >&2
         rm -f "$build_dir"/*.deb
         (cd "$build_dir" && cpack -G DEB) >&2
