@@ -12,16 +12,21 @@
 
 #include <memory>
 
-// Qt's offscreen platform cannot pass a window's size limits on and warns each time a
-// shown window fixes its size, as the message window does whenever it opens. That one
-// message is dropped; every other goes on to the handler before (QtTest's own).
-inline void dropOffscreenSizeHintsWarning()
+// Qt's offscreen platform has no window manager: it warns each time a shown window fixes
+// its size (the message window, whenever it opens), a window is raised (the map, the help)
+// or a popup grabs the keyboard (the context menus). Those messages, and only those, are
+// dropped; every other goes on to the handler before (QtTest's own).
+inline void dropOffscreenPlatformWarnings()
 {
     static QtMessageHandler next = nullptr;
     static const bool installed = [] {
         next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
-                return;
+            static const char *const unsupported[] = {"This plugin does not support propagateSizeHints()",
+                "This plugin does not support raise()", "This plugin does not support grabbing the keyboard"};
+            for (const char *known : unsupported) {
+                if (type == QtWarningMsg && text == QLatin1String(known))
+                    return;
+            }
             if (next)
                 next(type, context, text);
         });
@@ -36,7 +41,7 @@ public:
     Game()
         : form(std::make_unique<TForm1>())
     {
-        dropOffscreenSizeHintsWarning();
+        dropOffscreenPlatformWarnings();
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());
     }
