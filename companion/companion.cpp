@@ -51,7 +51,14 @@ Companion::Companion(TForm1 *window)
     map = new Map(window, [this] { startAfresh(); });
     connect(this, &Companion::restored, map, &Map::followRestore);
     endings = new Endings(window);
-    connect(this, &Companion::chosen, endings, &Endings::followChoice);
+    // The map's way back replays a road the player has taken before: it reaches no ending
+    // and presses nothing anew, so the book only follows the scenes it shows.
+    connect(this, &Companion::chosen, endings, [this](WrapButton *option) {
+        if (map->isReplaying())
+            endings->followRestore();
+        else
+            endings->followChoice(option);
+    });
     connect(this, &Companion::restored, endings, &Endings::followRestore);
     map->setRecord(&endings->record(), [endings = endings] { endings->saveSoon(); });
 

@@ -42,6 +42,8 @@ public:
     void followRestore();
 
     MapWindow *window() const; // nullptr until the map first opens
+    // Going back is replaying a road: its clicks are not the player's choices.
+    bool isReplaying() const { return m_replaying; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "endings.h"
 #include "endingsrecord.h"
+#include "endingtable.h"
 #include "explore.h"
 #include "keys.h"
 #include "map.h"
@@ -242,6 +243,15 @@ void TestMap::goingBack()
     for (const QStringList &road : roads)
         QVERIFY(game.play(road));
 
+    const EndingsRecord &record = companion->endings->record();
+    const auto tally = [&] {
+        QStringList counts;
+        for (const EndingEntry &ending : kEndings)
+            counts << QString::number(record.ending(ending.id()).times);
+        return counts;
+    };
+    const QStringList reached = tally();
+
     QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
     MapWindow *window = companion->map->window();
     QVERIFY(window && window->isVisible());
@@ -279,6 +289,8 @@ void TestMap::goingBack()
             QCOMPARE(sceneKey(*game.form), sceneKey(*before->form));
         }
     }
+    // Going back to an ending is not reaching it again.
+    QCOMPARE(tally(), reached);
 }
 
 // Each launch adds its steps to the record, and a later one's map shows them all,
