@@ -13,6 +13,10 @@
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
 #   scripts/deps.sh format          clang-format and git, which lists the sources
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
+#   scripts/deps.sh windows         the Windows build: MinGW-w64 (posix threads), Ninja, apt's source
+#                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
+#   scripts/deps.sh windows-test    the above, Wine, Graphviz, and for the installed game Xvfb, a window
+#                                   manager, xdotool, ImageMagick (the screenshot) and icoutils (its resources)
 set -euo pipefail
 
 build=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
@@ -23,6 +27,8 @@ test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-cor
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
+windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus)
+windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
@@ -33,7 +39,9 @@ case "${1:-build}" in
     memcheck) wanted=("${test[@]}" valgrind) ;;
     format) wanted=(clang-format git) ;;
     map) wanted=("${build[@]}" graphviz) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format" >&2; exit 2 ;;
+    windows) wanted=("${windows[@]}") ;;
+    windows-test) wanted=("${windows_test[@]}") ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|windows|windows-test" >&2; exit 2 ;;
 esac
 
 missing=()

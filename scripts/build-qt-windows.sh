@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows once and prints its prefix; later runs only print it.
+#
+# The source is Debian's own qt6-base, of the same version as the host's Qt tools
+# (moc, rcc and uic run from /usr, so the two must match), fetched with apt's source
+# command through a source list of our own: the machine's apt configuration is
+# neither read for this nor changed. apt checks the download against the signed
+# archive index before dpkg-source unpacks it.
+#
+# The build lives outside the checkout, in ${KVARBELO_CACHE:-${XDG_CACHE_HOME:-~/.cache}/kvarbelo},
+# under a key made of the Qt version, the compiler's version and a hash of the
+# configure options and the toolchain file, so that any change to them builds anew.
+# Only qtbase, and of it only what the game and its tests use: Core, Gui, Widgets,
+# Test, the Windows and offscreen platform plugins and the Windows style.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cache=${KVARBELO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kvarbelo}
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+jobs=$(nproc 2>/dev/null || echo 2)
+
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    # Debian's source leaves out the Wintab headers that tablet input needs.
+    -DFEATURE_tabletevent=OFF
+    # Modules the game does not use.
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    # The libraries that come with Qt's source, so that what the MinGW sysroot
+    # happens to hold does not change the build.
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+options_hash=$({
+    printf '%s\n' "${options[@]}"
+    cat "$toolchain"
+} | sha256sum | cut -c1-12)
+key=qt-$qt_version-mingw-gcc-$compiler_version-$options_hash
+prefix=$cache/$key
+
+if [[ -f $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+# One build at a time: a second run waits for the first and then finds its result.
+exec 9>"$cache/$key.lock"
+flock 9
+if [[ -f $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/$key.work
+rm -rf "$prefix"
+# Each step's output goes to a log in the work folder; a failing one shows its end.
+step() {
+    local log=$work/$1.log
+    shift
+    "$@" >"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        echo "failed; the whole log: $log" >&2
+        exit 1
+    }
+}
+
+start=$SECONDS
+# A build cut short (killed, out of memory) goes on where it stopped.
+if [[ ! -f $work/build/build.ninja ]]; then
+    rm -rf "$work"
+    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
+    # Qt keeps the toolchain file's path (its qt.toolchain.cmake loads it): a copy that outlives this checkout.
+    cp "$toolchain" "$cache/$key.toolchain.cmake"
+
+    # The machine's binary sources, as source sources, in lists apt reads in place of its own.
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $list ]] && sed 's/^Types:.*/Types: deb-src/' "$list" && echo
+    done >"$work/apt/kvarbelo.sources"
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ -f $list ]] && sed -n 's/^deb /deb-src /p' "$list"
+    done >"$work/apt/kvarbelo.list"
+    apt_options=(
+        -o Dir::Etc::sourcelist="$work/apt/kvarbelo.list"
+        -o Dir::Etc::sourceparts=-
+        -o Dir::State::Lists="$work/apt/lists"
+        -o Dir::Cache="$work/apt/cache"
+    )
+    if [[ -s $work/apt/kvarbelo.sources ]]; then
+        # A list in the deb822 format is read from a folder of its own.
+        mkdir "$work/apt/parts"
+        mv "$work/apt/kvarbelo.sources" "$work/apt/parts/"
+        apt_options[3]=Dir::Etc::sourceparts="$work/apt/parts"
+    fi
+
+    echo "Fetching the source of qt6-base $qt_version" >&2
+    step fetch-index apt-get "${apt_options[@]}" update
+    (cd "$work" && step fetch-source apt-get "${apt_options[@]}" source --download-only "qt6-base=$qt_version")
+    # apt has checked the files against the archive's signed index; dpkg-source only
+    # warns that without Debian's keyring it cannot check the .dsc's own signature.
+    step unpack dpkg-source -x "$work"/qt6-base_*.dsc "$work/src"
+
+    echo "Building Qt $qt_version for Windows into $prefix" >&2
+    step configure cmake -S "$work/src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$cache/$key.toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
+else
+    echo "Building Qt $qt_version for Windows into $prefix, on from the last build" >&2
+fi
+step build cmake --build "$work/build" --parallel "$jobs"
+step install cmake --install "$work/build" --strip
+echo "Qt built in $((SECONDS - start)) s" >&2
+
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Windows installer as a player meets it, under Wine: installs silently into a
+# Wine prefix of its own, checks the files and the Start-menu entry, starts the
+# installed game with Windows' own platform under Xvfb, finds its window by the
+# title, answers the first question, keeps a screenshot, closes the window (the
+# program must end with status 0), uninstalls silently and checks that nothing is left.
+#   scripts/windows-smoke.sh <kvarbelo-...-win64-setup.exe> [screenshot.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+installer=$(realpath "$1")
+shot=${2:-$(dirname "$installer")/kvarbelo-wine.png}
+
+fail() {
+    echo "windows-smoke: $*" >&2
+    exit 1
+}
+
+if [[ ${KVARBELO_SMOKE_INSIDE:-} != 1 ]]; then
+    scripts/deps.sh windows-test
+    KVARBELO_SMOKE_INSIDE=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$installer" "$shot"
+fi
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+cleanup() {
+    wineserver --kill 2>/dev/null || true
+    [[ -n ${openbox:-} ]] && kill "$openbox" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Wine reads no QT_ variable, but say so: the game runs on the Windows platform.
+unset QT_QPA_PLATFORM
+
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+openbox >/dev/null 2>&1 &
+openbox=$!
+
+echo "== $installer"
+wine "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
+wineserver --wait
+drive=$WINEPREFIX/drive_c
+home=$drive/Program\ Files/Kvarbelo
+menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Кварбело
+expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
+for file in "${expected[@]}"; do
+    [[ -f $home/$file ]] || fail "not installed: $home/$file"
+done
+[[ -f $menu/Кварбело.lnk ]] || fail "no Start-menu entry $menu/Кварбело.lnk"
+# What Windows shows of the program: no console (the GUI subsystem), and its icon,
+# version information and manifest (resource types 14, 16 and 24).
+exe=$home/kvarbelo.exe
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q '^Subsystem.*Windows GUI' <<<"$headers" || fail "kvarbelo.exe is not a GUI program"
+resources=$(wrestool --list "$exe")
+for type in 14 16 24; do
+    grep -q -- "--type=$type " <<<"$resources" || fail "kvarbelo.exe has no resource of type $type: $resources"
+done
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvarbelo'
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "no uninstall entry $uninstall_key"
+echo "   installed: $(cd "$home" && find . -type f | wc -l) files, $(du -sh "$home" | cut -f1), Start-menu entry, uninstaller"
+
+log=$work/game.log
+wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
+game=$!
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name '^Кварбело$' 2>/dev/null | tail -n 1) && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -n $window ]] || { cat "$log" >&2; fail "no window named Кварбело"; }
+sleep 1
+# "1961 год н.э.", the fourth answer, at client 8,368, as in the Linux screenshot.
+xdotool mousemove --window "$window" 340 380 click 1
+xdotool mousemove 0 0
+sleep 1
+import -frame -window "$window" "$shot"
+echo "   window \"Кварбело\" shown; screenshot $shot ($(identify -format '%wx%h' "$shot"))"
+
+# Closed as the title bar's close button does: the window manager asks the window.
+xdotool windowactivate --sync "$window" key alt+F4
+status=0
+for _ in $(seq 300); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end when its window was closed"
+wait "$game" || status=$?
+[[ $status -eq 0 ]] || { cat "$log" >&2; fail "the game ended with status $status"; }
+echo "   closed; the game ended with status 0"
+
+wine "C:\\Program Files\\Kvarbelo\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+# The uninstaller runs on from a copy of itself: wait for it.
+wineserver --wait
+[[ ! -e $home ]] || fail "left after uninstalling: $(cd "$home" && find . | tr '\n' ' ')"
+[[ ! -e $menu ]] || fail "the Start-menu folder is left: $menu"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    fail "the uninstall entry is left"
+fi
+echo "   uninstalled: nothing left"
+echo "windows-smoke: all good"
