@@ -16,7 +16,7 @@ namespace {
 struct MousePress
 {
     quint64 number = 0;
-    ulong time = 0;
+    quint64 time = 0; // QInputEvent::timestamp(); a ulong is 32 bits on Windows
     QPointF at;
 };
 MousePress lastPress;
@@ -137,7 +137,7 @@ bool WrapButton::endsDoubleClickThatShowedIt(const QMouseEvent *event) const
 {
     const QStyleHints *hints = QGuiApplication::styleHints();
     return lastPress.number != 0 && m_shownAfterPress == lastPress.number
-        && event->timestamp() - lastPress.time < ulong(hints->mouseDoubleClickInterval())
+        && event->timestamp() - lastPress.time < quint64(hints->mouseDoubleClickInterval())
         && (event->globalPosition() - lastPress.at).manhattanLength() <= hints->mouseDoubleClickDistance();
 }
 

@@ -55,7 +55,15 @@ options_hash=$({
 key=qt-$qt_version-mingw-gcc-$compiler_version-$options_hash
 prefix=$cache/$key
 
+# qtbase has no translations of its own (they are in qttranslations): the game's Russian
+# texts of Qt's (the pane's context menu) come from Debian's, built for the same version.
+add_translations() {
+    mkdir -p "$prefix/translations"
+    cp -u /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/"
+}
+
 if [[ -f $prefix/.complete ]]; then
+    add_translations
     echo "$prefix"
     exit 0
 fi
@@ -65,6 +73,7 @@ mkdir -p "$cache"
 exec 9>"$cache/$key.lock"
 flock 9
 if [[ -f $prefix/.complete ]]; then
+    add_translations
     echo "$prefix"
     exit 0
 fi
@@ -127,6 +136,7 @@ step build cmake --build "$work/build" --parallel "$jobs"
 step install cmake --install "$work/build" --strip
 echo "Qt built in $((SECONDS - start)) s" >&2
 
+add_translations
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

@@ -27,7 +27,8 @@ test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-cor
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
-windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus)
+windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus
+    qt6-translations-l10n)
 windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils)
 
 case "${1:-build}" in

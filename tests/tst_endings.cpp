@@ -417,6 +417,9 @@ void TestEndings::brokenRecord()
 
 void TestEndings::unwritableLocation()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("XDG_DATA_HOME moves the data folder only on Linux");
+#endif
     // A data folder below a file can be written by no one, root included.
     QTemporaryDir scratch;
     writeFile(scratch.filePath(u"home"_s), "not a folder");
