@@ -6,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    drawFontsWithFreeType();
     holdStartupMessages();
     QApplication application(argc, argv);
     releaseStartupMessages();

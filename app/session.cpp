@@ -139,6 +139,14 @@ void setWindowIconAfterFirstFrame(QWidget &window, const QString &iconName)
     new IconAfterFirstPaint(window, iconName);
 }
 
+void drawFontsWithFreeType()
+{
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
 void holdStartupMessages()
 {
     qInstallMessageHandler(holdStartupMessage);

@@ -7,6 +7,13 @@ class QApplication;
 class QString;
 class QWidget;
 
+// On Windows, the fonts drawn by FreeType, as on Linux. Windows' own font engine
+// measures the game's Terminus by its outlines, and gives the 16 px font an 18 px
+// line; FreeType takes the font's own 8x16 bitmaps, so that only with it are the
+// pane's lines as long and as high as on Linux. Call before the application object
+// exists; a platform the player names (QT_QPA_PLATFORM, -platform) is left alone.
+void drawFontsWithFreeType();
+
 // Holds back Qt's messages while the application object starts. When no platform
 // can start (no display to open) the program ends with exit status 1, instead of
 // Qt's abort, and two lines: each platform tried and why it could not start, and
