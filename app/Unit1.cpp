@@ -4,10 +4,13 @@
 #include "accessible.h"
 #include "font.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 
 #ifdef KVARBELO_X11
 #include <QAbstractNativeEventFilter>
@@ -25,6 +28,31 @@ using namespace Qt::StringLiterals;
 bool HasBread = true;
 
 namespace {
+
+// The pane's frame and scroll bar are as wide in every style as in Fusion, Linux's:
+// the styles make the bar 14 to 17 px and the frame 1 or 2, and with 8 px letters
+// those few pixels move a word to the next line, so that the passage would break its
+// lines elsewhere on Windows.
+class PaneStyle : public QProxyStyle
+{
+public:
+    // A style of the application's kind (a proxy owns its base, so not that one).
+    PaneStyle()
+        : QProxyStyle(QApplication::style()->name())
+    { }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_ScrollBarExtent:
+            return 14;
+        case PM_DefaultFrameWidth:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
 
 const QString kOpeningQuestion
     = u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s;
@@ -118,6 +146,10 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *paneStyle = new PaneStyle;
+    paneStyle->setParent(Memo1);
+    Memo1->setStyle(paneStyle);
+    Memo1->verticalScrollBar()->setStyle(paneStyle);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     Memo1->setAccessibleName(u"Текст"_s);

@@ -6,7 +6,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "session.h"
@@ -25,6 +29,7 @@ private slots:
     void buttonFaceFollowsPalette();
     void fontIsFixedPitchWithSixteenPixelLine();
     void carriedFontComesFirst();
+    void paneBreaksLinesAlikeInEveryStyle();
     void captionsFitTheirButtons();
     void captionsAreLiteral();
     void paneIgnoresKeystrokes();
@@ -114,6 +119,40 @@ void TestWindow::carriedFontComesFirst()
         QSKIP("this build carries no font");
     Game game;
     QCOMPARE(QFontInfo(game.form->font()).family(), u"Terminus (TTF)"_s);
+}
+
+// The passage as the pane shows it: one string a screen line.
+static QStringList screenLines(const QPlainTextEdit *pane)
+{
+    QStringList lines;
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    }
+    return lines;
+}
+
+void TestWindow::paneBreaksLinesAlikeInEveryStyle()
+{
+    // Styles differ in the widths of a frame and a scroll bar (the Windows ones by 2 or
+    // 3 px, enough to move a word); the pane's text column does not. The passage after the first
+    // answer has lines that fill the column to its last letter.
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    QStringList fusionLines;
+    for (const QString &key : QStringList{u"Fusion"_s} + QStyleFactory::keys()) {
+        QApplication::setStyle(key);
+        Game game;
+        QVERIFY(game.click(u"Button0Var4"_s));
+        QCOMPARE(game.form->Memo1->viewport()->width(), 673 - 2 - 14);
+        if (fusionLines.isEmpty())
+            fusionLines = screenLines(game.form->Memo1);
+        else
+            QCOMPARE(screenLines(game.form->Memo1), fusionLines);
+    }
+    QVERIFY(
+        fusionLines.contains(u"День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем "_s));
 }
 
 void TestWindow::captionsFitTheirButtons()
