@@ -161,9 +161,7 @@ case "$command" in
         KVARBELO_WINEPREFIX=$PWD/$build_dir/wineprefix \
             KVARBELO_WINEPATH="$(IFS=';' && echo "${dlls[*]}")" \
             KVARBELO_WINE_FONTDIR=/usr/share/fonts/truetype/dejavu \
-            ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 600 -E '^tst_keyboard$'
-        # Left out for now: under Wine, tst_keyboard's case "riddle answer by its digit, message closed
-        # by Enter" never returns (the message window stays open); not yet known whether Windows does the same.
+            ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 600
         # The installer and the installed game, as a player gets them.
         scripts/windows-smoke.sh "$(./kvarbelo.sh windows | tail -n 1)"
         ;;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,13 +27,20 @@ inline QList<WrapButton *> inReadingOrder(const Game &game)
 }
 
 // Presses each key of a space-separated list of key names ("Down Down Space 3").
+// A key that closes its window (Enter or Escape in the message window) is let go
+// over the window that has the focus then, as on a desktop. (Sent to the hidden
+// window instead, the release never returns in Qt for Windows on the offscreen platform.)
 inline void pressKeys(const QString &keys)
 {
     for (const QString &name : keys.split(u' ', Qt::SkipEmptyParts)) {
         const QKeyCombination key = QKeySequence::fromString(name)[0];
-        QWindow *window = QGuiApplication::focusWindow();
+        QPointer<QWindow> window = QGuiApplication::focusWindow();
         QVERIFY2(window, "no window has the focus");
-        QTest::keyClick(window, key.key(), key.keyboardModifiers());
+        QTest::keyPress(window, key.key(), key.keyboardModifiers());
+        if (!window || !window->isVisible())
+            window = QGuiApplication::focusWindow();
+        if (window)
+            QTest::keyRelease(window, key.key(), key.keyboardModifiers());
     }
 }
 
