@@ -61,6 +61,10 @@ build() {
 cross_configure() {
     local qt
     qt=$(scripts/build-qt-windows.sh)
+    # A build made against another Qt (its options changed) would keep that one's paths.
+    if [[ -f $build_dir/CMakeCache.txt ]] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build_dir/CMakeCache.txt"; then
+        rm -rf "$build_dir/CMakeCache.txt" "$build_dir/CMakeFiles"
+    fi
     configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DKVARBELO_QT_SOURCE="Debian's source package qt6-base $(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)" "$@"

@@ -11,7 +11,8 @@
 # under a key made of the Qt version, the compiler's version and a hash of the
 # configure options and the toolchain file, so that any change to them builds anew.
 # Only qtbase, and of it only what the game and its tests use: Core, Gui, Widgets,
-# Test, the Windows and offscreen platform plugins and the Windows style.
+# Test, the Windows and offscreen platform plugins and the Windows style, with the
+# features the game has no use for turned off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,13 +32,48 @@ options=(
     -DQT_BUILD_TESTS=OFF
     # Debian's source leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
-    # Modules the game does not use.
+    # What the game does not use, so that a build on two cores takes some 25 minutes
+    # rather than 35. Modules:
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
+    # the second Windows platform (it builds the whole first one again), image formats, documents:
+    -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    # widgets and dialogs:
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_progressdialog=OFF
     # The libraries that come with Qt's source, so that what the MinGW sysroot
     # happens to hold does not change the build.
     -DFEATURE_system_zlib=OFF
