@@ -2,8 +2,9 @@
 # The Windows installer as a player meets it, under Wine: installs silently into a
 # Wine prefix of its own, checks the files and the Start-menu entry, starts the
 # installed game with Windows' own platform under Xvfb, finds its window by the
-# title, answers the first question, keeps a screenshot, closes the window (the
-# program must end with status 0), uninstalls silently and checks that nothing is left.
+# title, answers the first question, keeps a screenshot and compares its passage with
+# the Linux one, closes the window (the program must end with status 0), uninstalls
+# silently and checks that nothing is left.
 #   scripts/windows-smoke.sh <kvarbelo-...-win64-setup.exe> [screenshot.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -79,6 +80,17 @@ xdotool mousemove 0 0
 sleep 1
 import -frame -window "$window" "$shot"
 echo "   window \"Кварбело\" shown; screenshot $shot ($(identify -format '%wx%h' "$shot"))"
+# The passage as on Linux: the pane's inside against the README's Linux screenshot of the
+# same scene. The letters are the same bitmaps, antialiased a little differently (0.5 % of
+# the pixels); one word moved to the next line makes 1.6 %, another font 10 %.
+linux_shot=docs/screenshot.png
+pane=648x210+16+34
+convert "$linux_shot" -crop $pane +repage "$work/linux-pane.png"
+convert "$shot" -crop $pane +repage "$work/wine-pane.png"
+differ=$(compare -fuzz 40% -metric AE "$work/linux-pane.png" "$work/wine-pane.png" null: 2>&1) || true
+[[ $differ =~ ^[0-9]+$ ]] || fail "could not compare the pane with $linux_shot: $differ"
+((differ * 100 <= 648 * 210)) || fail "the passage differs from Linux's ($linux_shot) in $differ pixels"
+echo "   the passage as on Linux: $differ of $((648 * 210)) pixels differ"
 
 # Closed as the title bar's close button does: the window manager asks the window.
 xdotool windowactivate --sync "$window" key alt+F4
