@@ -3,6 +3,7 @@
 # after the right answer to the opening question. With "map", takes docs/map.png
 # instead: the map window after a few plays, in a record of its own; with
 # "endings", docs/endings.png: the endings book of a player who has found some.
+# scripts/windows-smoke.sh compares the Windows game's passage with docs/screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
