@@ -135,9 +135,9 @@ static QStringList screenLines(const QPlainTextEdit *pane)
 
 void TestWindow::paneBreaksLinesAlikeInEveryStyle()
 {
-    // Styles differ in the widths of a frame and a scroll bar (the Windows ones by 2 or
-    // 3 px, enough to move a word); the pane's text column does not. The passage after the first
-    // answer has lines that fill the column to its last letter.
+    // Styles differ in the widths of a frame and a scroll bar (the Windows ones by 2
+    // or 3 px, enough to move a word); the pane's text column does not. The passage
+    // after the first answer has lines that fill the column to its last letter.
     const QString before = QApplication::style()->name();
     const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
     QStringList fusionLines;
