@@ -4,6 +4,7 @@
 #include "help.h"
 #include "layouts.h"
 #include "map.h"
+#include "windowaction.h"
 
 #include "Unit1.h"
 #include "WrapButton.h"
@@ -73,14 +74,9 @@ Companion::Companion(TForm1 *window)
 
 QAction *Companion::makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)())
 {
-    auto *action = new QAction(text, this);
-    action->setShortcuts(keys);
-    action->setShortcutVisibleInContextMenu(true);
-    // The window's keys only: none of them may reach an option, and none acts over the message window.
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction *action = addWindowAction(m_window, this, text, keys);
     if (slot)
         connect(action, &QAction::triggered, this, slot);
-    m_window->addAction(action);
     return action;
 }
 

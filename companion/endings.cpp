@@ -2,6 +2,7 @@
 
 #include "endingsbook.h"
 #include "endingtable.h"
+#include "windowaction.h"
 
 #include "Unit1.h"
 #include "WrapButton.h"
@@ -40,12 +41,8 @@ Endings::Endings(TForm1 *window)
     , m_window(window)
     , m_record(EndingsRecord::standardFolder())
 {
-    bookAction = new QAction(u"Концовки…"_s, this);
-    bookAction->setShortcut(Qt::CTRL | Qt::Key_H);
-    bookAction->setShortcutVisibleInContextMenu(true);
-    bookAction->setShortcutContext(Qt::WindowShortcut);
+    bookAction = addWindowAction(window, this, u"Концовки…"_s, {Qt::CTRL | Qt::Key_H});
     connect(bookAction, &QAction::triggered, this, &Endings::showBook);
-    window->addAction(bookAction);
 
     markAction = new QAction(u"Отмечать пройденные варианты"_s, this);
     markAction->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "endingsrecord.h"
 #include "mapwindow.h"
 #include "scenekey.h"
+#include "windowaction.h"
 
 #include "Unit1.h"
 #include "WrapButton.h"
@@ -35,12 +36,8 @@ Map::Map(TForm1 *window, std::function<void()> freshStart)
         connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
     }
 
-    mapAction = new QAction(u"Карта…"_s, this);
-    mapAction->setShortcut(Qt::CTRL | Qt::Key_M);
-    mapAction->setShortcutVisibleInContextMenu(true);
-    mapAction->setShortcutContext(Qt::WindowShortcut);
+    mapAction = addWindowAction(window, this, u"Карта…"_s, {Qt::CTRL | Qt::Key_M});
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
-    window->addAction(mapAction);
 }
 
 Map::~Map()
