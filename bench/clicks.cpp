@@ -90,6 +90,21 @@ template<typename Work> QString closingMessages(Work &&work)
     return text;
 }
 
+// Runs both, repeats times, the first going first in every other repeat, so that
+// neither always finds the caches the other left.
+template<typename First, typename Second> void alternately(int repeats, First &&first, Second &&second)
+{
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        if (repeat % 2 == 0) {
+            first();
+            second();
+        } else {
+            second();
+            first();
+        }
+    }
+}
+
 // The game as the program runs it, with the companion, reached by replaying a road.
 std::unique_ptr<Game> play(const QStringList &road)
 {
@@ -158,16 +173,8 @@ QList<ActionTiming> measureClicks(int repeats)
             else
                 floor << timedClick(bare, bare.button(transition.button));
         };
-        // The game goes first in every other repeat (and always in the first, which reads the message).
-        for (int repeat = 0; repeat < repeats; ++repeat) {
-            if (repeat % 2 == 0) {
-                timeGame();
-                timeFloor();
-            } else {
-                timeFloor();
-                timeGame();
-            }
-        }
+        // The game goes first in the first repeat, which reads the message.
+        alternately(repeats, timeGame, timeFloor);
         ActionTiming &timing = result[named - kActions.begin()];
         const ActionTiming measured{
             timing.action, transition.button, median(game), median(floor), transition.messageShown};
@@ -219,15 +226,7 @@ UndoTiming measureUndo(int repeats)
             };
             floor << timedClick(bare, bare.button(next.first()));
         };
-        for (int repeat = 0; repeat < repeats; ++repeat) {
-            if (repeat % 2 == 0) {
-                timeGame();
-                timeFloor();
-            } else {
-                timeFloor();
-                timeGame();
-            }
-        }
+        alternately(repeats, timeGame, timeFloor);
         ++worst.choices;
         const double ratio = median(game) / median(floor);
         if (worst.button.isEmpty() || ratio > worst.ratio()) {
