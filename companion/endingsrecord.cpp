@@ -242,7 +242,15 @@ bool EndingsRecord::save()
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // QSaveFile buffers what it is given, so a full disk shows first when it flushes, and
+    // Qt 6.4's commit() would then still rename the short file into place: the old file
+    // stays unless every byte is out.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
     if (!file.commit())
         return fail(file.errorString());
 

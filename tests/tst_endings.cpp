@@ -85,6 +85,7 @@ private slots:
     // The record on its own.
     void twoGamesSavingInTurnKeepBoth();
     void aFailedSaveKeepsItsEndingsForTheNext();
+    void aNearlyFullDiskKeepsTheRecord();
     void forgetting();
 
     // The record under the window.
@@ -195,6 +196,54 @@ void TestEndings::aFailedSaveKeepsItsEndingsForTheNext()
     QVERIFY(record.save());
     QVERIFY(!record.cannotSave());
     QCOMPARE(EndingsRecord(folder).ending(u"A"_s).times, 2);
+}
+
+// A disk with room for the lock file but not for the record: the save fails, says so
+// once, leaves the old file whole and keeps its changes, which the next save writes
+// once there is room again.
+void TestEndings::aNearlyFullDiskKeepsTheRecord()
+{
+    const QString disk = qEnvironmentVariable("KVARBELO_SMALL_DISK");
+    if (disk.isEmpty())
+        QSKIP("needs a small disk of its own: tests/small-disk.sh runs it on one");
+    const QString folder = disk + u"/data"_s;
+    EndingsRecord record(folder);
+    for (const EndingEntry &ending : kEndings)
+        record.reach(ending.id(), kMonday);
+    QVERIFY(record.press(u"Button0Var4"_s));
+    QVERIFY(record.save());
+    const QByteArray before = contentsOf(record.path());
+    QVERIFY(before.size() > 1024);
+
+    // Everything but one page, which the lock file takes.
+    QFile filler(disk + u"/filler"_s);
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size() && filler.flush()) { }
+    filler.close();
+    QVERIFY(filler.resize(filler.size() - page.size()));
+    QLockFile probe(disk + u"/probe.lock"_s);
+    QVERIFY(probe.tryLock(0));
+    probe.unlock();
+
+    record.reach(u"Button0Var1Click"_s, kTuesday);
+    QVERIFY(record.press(u"Button0Var1"_s));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
+    QVERIFY(!record.save());
+    QVERIFY(record.cannotSave());
+    QCOMPARE(contentsOf(record.path()), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"endings.json"_s});
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+    QVERIFY(!record.save()); // said once only
+
+    QVERIFY(filler.remove());
+    QVERIFY(record.save());
+    QVERIFY(!record.cannotSave());
+    EndingsRecord later(folder);
+    QCOMPARE(later.ending(u"Button0Var1Click"_s).times, 2);
+    QCOMPARE(later.ending(u"Button0Var1Click"_s).last, kTuesday);
+    QCOMPARE(later.ending(u"Button5Var3Click"_s).times, 1);
+    QCOMPARE(later.pressedOptions(), QSet<QString>({"Button0Var1", "Button0Var4"}));
 }
 
 void TestEndings::forgetting()
