@@ -54,10 +54,10 @@ public:
     }
 };
 
-const QString kOpeningQuestion
-    = u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s;
-const QString kWrongAnswer
-    = u"Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик."_s;
+constexpr char kOpeningQuestion[] = QT_TRANSLATE_NOOP("TForm1",
+    "Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд.");
+constexpr char kWrongAnswer[] = QT_TRANSLATE_NOOP("TForm1",
+    "Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик.");
 
 // The message window stands centred on the screen (Qt would centre it over the game window).
 class MessageBox : public QMessageBox
@@ -129,7 +129,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     installAccessibleInterfaces();
-    setWindowTitle(QString::fromUtf16(kAppTitle));
+    setWindowTitle(translated(kAppTitle));
     // The design's frame stands at 192,119; the client area holds the pane and the
     // button column with the same 8 px margin on every side.
     move(192, 119);
@@ -152,10 +152,10 @@ TForm1::TForm1(QWidget *parent)
     Memo1->verticalScrollBar()->setStyle(paneStyle);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
-    Memo1->setAccessibleName(u"Текст"_s);
+    Memo1->setAccessibleName(tr("Текст"));
 
     for (const OptionRow &row : kOptionCatalogue) {
-        auto *button = new WrapButton(QString::fromUtf16(row.caption), this);
+        auto *button = new WrapButton(row.caption, this);
         button->setObjectName(QLatin1String(row.name));
         button->setGeometry(row.geometry);
         button->setWordWrap(row.wordWrap);
@@ -189,10 +189,20 @@ void TForm1::showOptions(std::initializer_list<WrapButton *> buttons)
         button->setVisible(true);
 }
 
-void TForm1::writeLines(const QStringList &lines)
+QString TForm1::translated(const char *source)
 {
-    for (const QString &line : lines)
-        Memo1->appendPlainText(line);
+    return QCoreApplication::translate("TForm1", source);
+}
+
+void TForm1::writeLines(const QList<const char *> &lines)
+{
+    // A pane just cleared starts a new passage.
+    if (Memo1->document()->isEmpty())
+        m_passage.clear();
+    for (const char *line : lines) {
+        m_passage << line;
+        Memo1->appendPlainText(translated(line));
+    }
     Memo1->moveCursor(QTextCursor::End);
     Memo1->ensureCursorVisible();
 }
@@ -200,7 +210,7 @@ void TForm1::writeLines(const QStringList &lines)
 void TForm1::showMessage(const QString &text)
 {
     MessageBox box(this);
-    box.setWindowTitle(QString::fromUtf16(kAppTitle));
+    box.setWindowTitle(translated(kAppTitle));
     box.setFont(font());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
@@ -296,16 +306,19 @@ void TForm1::Button0Var4Click()
     showOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     Memo1->clear();
     writeLines({
-        u"Именно такой вопрос был задан нашему герою, но Квакенко не принял его правильный ответ, а начал вдруг прыгать и скакать, крича что-то несусветное и тыча в глаза герою чем-то синим и вонючим. \"ААА!\" - вскричал герой и проснулся."_s,
-        u"День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем называть его Васей, вы не против? Условно нет.) шел домой из магазина, нагруженный пятью булками хлеба. Внезапно из-под земли вылез мужичонка и начал пристально смотреть на нашего героя. \"Интрига\", - подумал Вася."_s,
-        u"Итак, мы продолжаем нашу компьютерную игру на умение баловаться с кнопками \"мыши\". Вопрос: Что делать Васе?"_s,
+        QT_TR_NOOP(
+            "Именно такой вопрос был задан нашему герою, но Квакенко не принял его правильный ответ, а начал вдруг прыгать и скакать, крича что-то несусветное и тыча в глаза герою чем-то синим и вонючим. \"ААА!\" - вскричал герой и проснулся."),
+        QT_TR_NOOP(
+            "День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем называть его Васей, вы не против? Условно нет.) шел домой из магазина, нагруженный пятью булками хлеба. Внезапно из-под земли вылез мужичонка и начал пристально смотреть на нашего героя. \"Интрига\", - подумал Вася."),
+        QT_TR_NOOP(
+            "Итак, мы продолжаем нашу компьютерную игру на умение баловаться с кнопками \"мыши\". Вопрос: Что делать Васе?"),
     });
 }
 
 void TForm1::ButtonGameOverClick()
 {
-    if (ButtonGameOver->caption() != kTheEnd)
-        ButtonGameOver->setCaption(QString::fromUtf16(kTheEnd));
+    if (ButtonGameOver->caption() != translated(kTheEnd))
+        ButtonGameOver->setCaption(kTheEnd);
     if (ButtonGameOver->height() != 25)
         ButtonGameOver->setHeight(25);
     hideOptions({ButtonGameOver});

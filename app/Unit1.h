@@ -14,8 +14,8 @@ class QPlainTextEdit;
 class WrapButton;
 
 // The application's title: the task bar's name, the window caption and the message window's title.
-inline constexpr char16_t kAppTitle[] = u"Кварбело";
-inline constexpr char16_t kTheEnd[] = u"THE END";
+inline constexpr char kAppTitle[] = QT_TRANSLATE_NOOP("TForm1", "Кварбело");
+inline constexpr char kTheEnd[] = QT_TRANSLATE_NOOP("TForm1", "THE END");
 
 // True while Вася still carries his five loaves. Set by FormCreate and the restart.
 extern bool HasBread;
@@ -208,8 +208,14 @@ public:
     void presentScene();
     // Gives the passage again to a screen reader, through the option with the focus; nothing without one.
     void speakScene();
-    // Appends each line as one paragraph; the caret and the view end up at the end.
-    void writeLines(const QStringList &lines);
+    // Appends each line as one paragraph, translated; the caret and the view end up at
+    // the end. A line is its source text, in the window's translation context.
+    void writeLines(const QList<const char *> &lines);
+    // The source texts of the pane's paragraphs, as written since it was last cleared.
+    const QList<const char *> &passageSources() const { return m_passage; }
+
+    // A text of the window's (a passage, a caption, the title) in the current language.
+    static QString translated(const char *source);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -235,6 +241,7 @@ private:
     // Moves the window, as little as it takes, so that its whole frame is on the screen.
     void keepOnScreen();
 
+    QList<const char *> m_passage; // what writeLines() wrote since the pane was cleared
     QPointer<QMessageBox> m_message;
     bool m_placed = false; // the player has had the window: it stays where it is put
     QList<WrapButton *> m_scene; // the options as followScene() last saw them
@@ -248,7 +255,7 @@ struct OptionRow
 {
     WrapButton *TForm1::*member;
     const char *name;
-    const char16_t *caption;
+    const char *caption; // the source text, in the window's translation context
     QRect geometry;
     bool wordWrap;
     bool visibleAtStart;

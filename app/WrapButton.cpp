@@ -1,5 +1,6 @@
 #include "WrapButton.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -23,13 +24,32 @@ MousePress lastPress;
 
 } // namespace
 
-WrapButton::WrapButton(const QString &caption, QWidget *parent)
+WrapButton::WrapButton(const char *caption, QWidget *parent)
     : QPushButton(parent)
 {
     setCaption(caption);
 }
 
+void WrapButton::setCaption(const char *source)
+{
+    m_source = source;
+    showCaption(QCoreApplication::translate("TForm1", source));
+}
+
 void WrapButton::setCaption(const QString &caption)
+{
+    m_source = nullptr;
+    showCaption(caption);
+}
+
+void WrapButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_source)
+        showCaption(QCoreApplication::translate("TForm1", m_source));
+    QPushButton::changeEvent(event);
+}
+
+void WrapButton::showCaption(const QString &caption)
 {
     setText(caption);
     // setText() grabs the caption's '&' letter as an Alt shortcut; a caption is text, not a mnemonic.

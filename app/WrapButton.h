@@ -13,9 +13,15 @@ class WrapButton : public QPushButton
     Q_OBJECT
 
 public:
-    WrapButton(const QString &caption, QWidget *parent);
+    // The caption is given as its source text, in the window's translation context
+    // ("TForm1"), and shown translated; it follows a change of language by itself.
+    WrapButton(const char *caption, QWidget *parent);
 
     QString caption() const { return text(); }
+    // The untranslated caption, as the story wrote it; nullptr for one set as plain text.
+    const char *captionSource() const { return m_source; }
+    void setCaption(const char *source);
+    // A caption shown as it is, in every language.
     void setCaption(const QString &caption);
 
     bool wordWrap() const { return m_wordWrap; }
@@ -41,6 +47,7 @@ public:
     QStringList notes() const { return m_notes; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -53,6 +60,9 @@ private:
     bool endsDoubleClickThatShowedIt(const QMouseEvent *event) const;
     void describe();
 
+    void showCaption(const QString &caption);
+
+    const char *m_source = nullptr;
     bool m_wordWrap = false;
     quint64 m_shownAfterPress = 0; // the number of the last mouse press when this option was shown
     bool m_marked = false;

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     translateQtIntoRussian(application);
     // The data folder's name (~/.local/share/kvarbelo), whatever the program file is called.
     QApplication::setApplicationName(QStringLiteral("kvarbelo"));
-    QApplication::setApplicationDisplayName(QString::fromUtf16(kAppTitle));
+    QApplication::setApplicationDisplayName(TForm1::translated(kAppTitle));
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));
     quitOnTerminationSignals(application);

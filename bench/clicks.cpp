@@ -27,7 +27,7 @@ public:
         pane->setReadOnly(true);
         pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         for (const OptionRow &row : kOptionCatalogue) {
-            auto *button = new QPushButton(QString::fromUtf16(row.caption), this);
+            auto *button = new QPushButton(TForm1::translated(row.caption), this);
             button->setObjectName(QLatin1String(row.name));
             button->setGeometry(row.geometry);
             connect(button, &QAbstractButton::clicked, this, [this] { onClick(); });

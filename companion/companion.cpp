@@ -34,18 +34,18 @@ Companion::Companion(TForm1 *window)
         connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
     }
 
-    undoAction = makeAction(u"Отменить"_s, {Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace}, nullptr);
+    undoAction = makeAction(tr("Отменить"), {Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace}, nullptr);
     connect(undoAction, &QAction::triggered, &m_history, &UndoHistory::undo);
-    redoAction = makeAction(u"Повторить"_s, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, nullptr);
+    redoAction = makeAction(tr("Повторить"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, nullptr);
     connect(redoAction, &QAction::triggered, &m_history, &UndoHistory::redo);
-    newGameAction = makeAction(u"Новая игра"_s, {Qt::CTRL | Qt::Key_N}, &Companion::newGame);
-    helpAction = makeAction(u"Справка"_s, {Qt::Key_F1}, &Companion::showHelp);
-    quitAction = makeAction(u"Выход"_s, {Qt::CTRL | Qt::Key_Q}, nullptr);
+    newGameAction = makeAction(tr("Новая игра"), {Qt::CTRL | Qt::Key_N}, &Companion::newGame);
+    helpAction = makeAction(tr("Справка"), {Qt::Key_F1}, &Companion::showHelp);
+    quitAction = makeAction(tr("Выход"), {Qt::CTRL | Qt::Key_Q}, nullptr);
     connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    rereadAction = makeAction(u"Прочитать снова"_s, {Qt::Key_R}, nullptr);
+    rereadAction = makeAction(tr("Прочитать снова"), {Qt::Key_R}, nullptr);
     connect(rereadAction, &QAction::triggered, window, &TForm1::speakScene);
     // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
-    menuAction = makeAction(u"Меню"_s, {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
+    menuAction = makeAction(tr("Меню"), {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
     // The map before the endings: the window's children go in the order they came,
     // and the map keeps its size in the endings' record as it goes.
@@ -125,12 +125,12 @@ void Companion::newGame()
     // Mid-play, a slip of the fingers would lose the play: ask first. At an ending nothing is lost.
     if (m_window->ButtonGameOver->isHidden()) {
         QMessageBox ask(m_window);
-        ask.setWindowTitle(QString::fromUtf16(kAppTitle));
+        ask.setWindowTitle(TForm1::translated(kAppTitle));
         ask.setIcon(QMessageBox::NoIcon);
         ask.setTextFormat(Qt::PlainText);
-        ask.setText(u"Начать заново?"_s);
-        QPushButton *yes = ask.addButton(u"Да"_s, QMessageBox::YesRole);
-        QPushButton *no = ask.addButton(u"Нет"_s, QMessageBox::NoRole);
+        ask.setText(tr("Начать заново?"));
+        QPushButton *yes = ask.addButton(tr("Да"), QMessageBox::YesRole);
+        QPushButton *no = ask.addButton(tr("Нет"), QMessageBox::NoRole);
         ask.setDefaultButton(yes);
         ask.setEscapeButton(no);
         ask.exec();

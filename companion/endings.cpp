@@ -18,8 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPressedBefore = u"уже выбирали"_s;
-
 // A save syncs the lock and the file to the disk, some milliseconds each. A player
 // reads for longer than this between two endings, so each is saved as soon as its
 // scene is shown; only a burst of clicks (a test's, a soak's) waits for the next.
@@ -41,10 +39,10 @@ Endings::Endings(TForm1 *window)
     , m_window(window)
     , m_record(EndingsRecord::standardFolder())
 {
-    bookAction = addWindowAction(window, this, u"Концовки…"_s, {Qt::CTRL | Qt::Key_H});
+    bookAction = addWindowAction(window, this, tr("Концовки…"), {Qt::CTRL | Qt::Key_H});
     connect(bookAction, &QAction::triggered, this, &Endings::showBook);
 
-    markAction = new QAction(u"Отмечать пройденные варианты"_s, this);
+    markAction = new QAction(tr("Отмечать пройденные варианты"), this);
     markAction->setCheckable(true);
     connect(markAction, &QAction::toggled, this, &Endings::setMarking);
 
@@ -121,7 +119,7 @@ void Endings::showBook()
 
 QString Endings::announcement(int found)
 {
-    return u"Новая концовка: %1 из %2"_s.arg(found).arg(kEndings.size());
+    return tr("Новая концовка: %1 из %2").arg(found).arg(kEndings.size());
 }
 
 int Endings::found(const EndingsRecord &record)
@@ -154,7 +152,7 @@ void Endings::updateOptions()
         if (option == m_window->ButtonGameOver && !m_announcement.isEmpty())
             notes << m_announcement;
         if (marked)
-            notes << kPressedBefore;
+            notes << tr("уже выбирали");
         option->setNotes(notes);
     }
 }

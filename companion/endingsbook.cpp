@@ -6,6 +6,7 @@
 
 #include "font.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,25 +14,31 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <climits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString times(qint64 n)
+// Qt chooses a plural form by an int; a count past it keeps its last two digits, which
+// are all that any language's forms look at beyond one.
+int pluralCount(qint64 n)
 {
-    // 2, 3, 4, 22… раза; 1, 5…20, 21… раз.
-    const qint64 last = n % 10;
-    const bool few = last >= 2 && last <= 4 && (n % 100 < 12 || n % 100 > 14);
-    return QString::number(n) + (few ? u" раза"_s : u" раз"_s);
+    return n <= INT_MAX ? int(n) : int(2147483500 + n % 100);
 }
 
 } // namespace
+
+QString EndingsBook::translate(const char *source)
+{
+    return QCoreApplication::translate("EndingsBook", source);
+}
 
 EndingsBook::EndingsBook(EndingsRecord &record, QWidget *parent)
     : QDialog(parent)
     , m_record(record)
 {
-    setWindowTitle(u"Концовки"_s);
+    setWindowTitle(tr("Концовки"));
     setFont(gameFont());
     setModal(true);
 
@@ -41,12 +48,12 @@ EndingsBook::EndingsBook(EndingsRecord &record, QWidget *parent)
     m_notKept->setTextFormat(Qt::PlainText);
     m_notKept->setWordWrap(true);
     m_list = new QListWidget(this);
-    m_list->setAccessibleName(u"Концовки"_s);
+    m_list->setAccessibleName(tr("Концовки"));
     m_list->setWordWrap(true);
     m_list->setUniformItemSizes(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    m_forget = buttons->addButton(u"Забыть найденные концовки…"_s, QDialogButtonBox::ResetRole);
+    m_forget = buttons->addButton(tr("Забыть найденные концовки…"), QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_forget, &QPushButton::clicked, this, &EndingsBook::askToForget);
 
@@ -69,18 +76,21 @@ QString EndingsBook::line(int index, const EndingsRecord &record)
     const EndingEntry &entry = kEndings[index];
     const EndingsRecord::Ending ending = record.ending(entry.id());
     const QString number = QString::number(index + 1) + u". "_s;
-    const QString win = entry.fullWin ? u" — полная победа"_s : QString();
+    const QString win = entry.fullWin ? tr(" — полная победа") : QString();
     if (ending.times == 0)
-        return number + u"??? ("_s + QString::fromUtf16(entry.chapter) + u')' + win;
-    return number + QString::fromUtf16(entry.title) + win + u" — "_s + times(ending.times) + u", впервые "_s
-        + ending.first.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
+        return number + u"??? ("_s + translate(entry.chapter) + u')' + win;
+    //: The date and time an ending was first reached, as QDateTime::toString() reads them.
+    const QString format = tr("dd.MM.yyyy HH:mm");
+    return number + translate(entry.title) + win + u" — "_s
+        + tr("%1 раз", nullptr, pluralCount(ending.times)).arg(ending.times) + tr(", впервые ")
+        + ending.first.toLocalTime().toString(format);
 }
 
 void EndingsBook::fill()
 {
     const int found = Endings::found(m_record);
-    m_summary->setText(u"Найдено концовок: %1 из %2"_s.arg(found).arg(kEndings.size()));
-    m_notKept->setText(u"Найденные концовки не сохраняются: не удалось записать %1"_s.arg(m_record.path()));
+    m_summary->setText(tr("Найдено концовок: %1 из %2").arg(found).arg(kEndings.size()));
+    m_notKept->setText(tr("Найденные концовки не сохраняются: не удалось записать %1").arg(m_record.path()));
     m_notKept->setVisible(m_record.cannotSave());
     const int current = m_list->currentRow();
     m_list->clear();
@@ -96,9 +106,9 @@ void EndingsBook::askToForget()
     ask.setWindowTitle(windowTitle());
     ask.setIcon(QMessageBox::NoIcon);
     ask.setTextFormat(Qt::PlainText);
-    ask.setText(u"Забыть все найденные концовки и пройденные варианты? Этого не вернуть."_s);
-    QPushButton *yes = ask.addButton(u"Забыть"_s, QMessageBox::DestructiveRole);
-    QPushButton *no = ask.addButton(u"Отмена"_s, QMessageBox::RejectRole);
+    ask.setText(tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."));
+    QPushButton *yes = ask.addButton(tr("Забыть"), QMessageBox::DestructiveRole);
+    QPushButton *no = ask.addButton(tr("Отмена"), QMessageBox::RejectRole);
     ask.setDefaultButton(no);
     ask.setEscapeButton(no);
     ask.exec();

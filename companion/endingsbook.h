@@ -19,6 +19,8 @@ public:
 
     // One line of the list, as shown and as read by a screen reader.
     static QString line(int index, const EndingsRecord &record);
+    // An ending's title or chapter, from the table, in the current language.
+    static QString translate(const char *source);
 
 private:
     void fill();

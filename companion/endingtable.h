@@ -17,8 +17,8 @@ struct EndingEntry
     Action action;
     const char *actionName;
     Bread bread;
-    const char16_t *title;
-    const char16_t *chapter;
+    const char *title; // source texts, in the book's translation context
+    const char *chapter;
     bool fullWin = false;
 
     // The record's id: "Button5Var2Click", or "Button5Var1Click:bread" and ":nobread".

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -12,8 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kHelp
-    = uR"(Кварбело — шуточный текстовый квест. Вася идёт из магазина домой с пятью булками хлеба, и тут из-под земли вылезает мужичонка и отправляет его «на Кулички», к Чёрту, за второй волшебной синей ногой по имени Кварбело. Читайте каждый отрывок в окне текста и выбирайте, что делать Васе, кнопками под ним. Большинство выборов кончают игру (концовок 45); после каждой концовки кнопка THE END начинает игру заново с первого вопроса. Донесёт ли Вася хлеб, решает несколько поздних поворотов, и полная победа — только с хлебом до последней сцены.
+// One text, so that a translation can reorder it whole.
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("Help",
+    R"(Кварбело — шуточный текстовый квест. Вася идёт из магазина домой с пятью булками хлеба, и тут из-под земли вылезает мужичонка и отправляет его «на Кулички», к Чёрту, за второй волшебной синей ногой по имени Кварбело. Читайте каждый отрывок в окне текста и выбирайте, что делать Васе, кнопками под ним. Большинство выборов кончают игру (концовок 45); после каждой концовки кнопка THE END начинает игру заново с первого вопроса. Донесёт ли Вася хлеб, решает несколько поздних поворотов, и полная победа — только с хлебом до последней сцены.
 
 Клавиши
 
@@ -47,7 +49,7 @@ Enter, Escape, пробел — закрыть его
 Двойной щелчок по сцене или Enter на ней в списке — вернуться к ней: игра начинается заново и проходит кратчайшим известным путём; отмена ведёт назад по этому пути
 Ctrl+колесо мыши, Ctrl+плюс, Ctrl+минус — масштаб
 Стрелки, перетаскивание мышью — сдвинуть карту
-Escape — закрыть карту)"_s;
+Escape — закрыть карту)");
 
 } // namespace
 
@@ -57,7 +59,7 @@ void showHelpWindow(QWidget *window)
     auto *help = new QDialog(window);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->setObjectName(u"Help"_s);
-    help->setWindowTitle(u"Справка — "_s + QString::fromUtf16(kAppTitle));
+    help->setWindowTitle(QCoreApplication::translate("Help", "Справка — %1").arg(TForm1::translated(kAppTitle)));
     help->setModal(true);
 
     auto *text = new QPlainTextEdit(help);
@@ -65,11 +67,12 @@ void showHelpWindow(QWidget *window)
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setTabChangesFocus(true);
-    text->setAccessibleName(u"Справка"_s);
-    text->setPlainText(kHelp);
+    text->setAccessibleName(QCoreApplication::translate("Help", "Справка"));
+    text->setPlainText(QCoreApplication::translate("Help", kHelp));
 
     auto *buttons = new QDialogButtonBox(help);
-    QPushButton *close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    QPushButton *close
+        = buttons->addButton(QCoreApplication::translate("Help", "Закрыть"), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
     QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::reject);
 

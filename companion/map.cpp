@@ -36,7 +36,7 @@ Map::Map(TForm1 *window, std::function<void()> freshStart)
         connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
     }
 
-    mapAction = addWindowAction(window, this, u"Карта…"_s, {Qt::CTRL | Qt::Key_M});
+    mapAction = addWindowAction(window, this, tr("Карта…"), {Qt::CTRL | Qt::Key_M});
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
 }
 

@@ -144,13 +144,13 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     , m_layout(layout)
     , m_explored(std::make_unique<ExploredMap>(layout, QSet<TakenStep>{}))
 {
-    setWindowTitle(u"Карта"_s);
+    setWindowTitle(tr("Карта"));
     setObjectName(u"MapWindow"_s);
 
     m_model = new QStandardItemModel(this);
     m_list = new QTreeView;
     m_list->setObjectName(u"MapList"_s);
-    m_list->setAccessibleName(u"Сцены"_s);
+    m_list->setAccessibleName(tr("Сцены"));
     m_list->setModel(m_model);
     m_list->setHeaderHidden(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,7 +161,7 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     m_picture = new QGraphicsScene(this);
     m_view = new MapView(m_picture);
     m_view->setObjectName(u"MapView"_s);
-    m_view->setAccessibleName(u"Карта"_s);
+    m_view->setAccessibleName(tr("Карта"));
     m_view->setDragMode(QGraphicsView::ScrollHandDrag);
     m_view->setRenderHint(QPainter::Antialiasing);
     connect(m_view, &MapView::sceneActivated, this, &MapWindow::sceneChosen);
@@ -349,9 +349,9 @@ void MapWindow::fillList()
             continue;
         QString name = scene.label;
         if (scene.ended && !scene.win)
-            name = u"Конец: "_s + name;
+            name = tr("Конец: ") + name;
         if (index == m_current)
-            name += u" (вы здесь)"_s;
+            name += tr(" (вы здесь)");
         auto *item = new QStandardItem(name);
         item->setData(index, Qt::UserRole);
         for (const int exit : m_layout.exitsFrom(index)) {

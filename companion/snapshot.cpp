@@ -4,18 +4,16 @@
 #include "WrapButton.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 
 SceneSnapshot SceneSnapshot::of(const TForm1 &window)
 {
     SceneSnapshot scene;
-    for (QTextBlock block = window.Memo1->document()->begin(); block.isValid(); block = block.next())
-        scene.passage << block.text();
+    scene.passage = window.passageSources();
     scene.visible.resize(qsizetype(kOptionCatalogue.size()));
     for (qsizetype i = 0; i < scene.visible.size(); ++i)
         scene.visible.setBit(i, !(window.*kOptionCatalogue[size_t(i)].member)->isHidden());
     scene.hasBread = HasBread;
-    scene.endCaption = window.ButtonGameOver->caption();
+    scene.endCaption = window.ButtonGameOver->captionSource();
     scene.endHeight = window.ButtonGameOver->height();
     return scene;
 }
@@ -31,7 +29,7 @@ void SceneSnapshot::restore(TForm1 &window) const
         if (visible.testBit(i))
             (window.*kOptionCatalogue[size_t(i)].member)->setVisible(true);
     }
-    if (window.ButtonGameOver->caption() != endCaption)
+    if (qstrcmp(window.ButtonGameOver->captionSource(), endCaption) != 0)
         window.ButtonGameOver->setCaption(endCaption);
     if (window.ButtonGameOver->height() != endHeight)
         window.ButtonGameOver->setHeight(endHeight);
@@ -43,8 +41,6 @@ void SceneSnapshot::restore(TForm1 &window) const
 
 qsizetype SceneSnapshot::bytes() const
 {
-    qsizetype size = qsizetype(sizeof(SceneSnapshot)) + visible.size() / 8 + endCaption.size() * 2;
-    for (const QString &line : passage)
-        size += qsizetype(sizeof(QString)) + line.size() * 2;
-    return size;
+    // The texts themselves are the program's own, never copied.
+    return qsizetype(sizeof(SceneSnapshot)) + visible.size() / 8 + passage.size() * qsizetype(sizeof(const char *));
 }

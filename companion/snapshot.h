@@ -1,20 +1,24 @@
 #pragma once
 
 #include <QBitArray>
-#include <QString>
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
+
+#include <algorithm>
 
 class TForm1;
 
 // A scene as the window shows it: the pane's paragraphs, which options are
 // visible, the bread and the end button's caption and height. Taken whole and
-// given back whole; it knows nothing of the story that made it.
+// given back whole; it knows nothing of the story that made it. The texts are kept
+// as their sources, so a scene put back after a change of language is shown in the
+// new one.
 struct SceneSnapshot
 {
-    QStringList passage;
+    QList<const char *> passage; // the paragraphs' source texts
     QBitArray visible; // one bit per option, in the catalogue's order
     bool hasBread = true;
-    QString endCaption;
+    const char *endCaption = nullptr; // the end button's caption, as its source text
     int endHeight = 0;
 
     static SceneSnapshot of(const TForm1 &window);
@@ -25,10 +29,13 @@ struct SceneSnapshot
     // The memory the snapshot holds, roughly, for keeping the history small.
     qsizetype bytes() const;
 
+    // By the texts, not where they are kept: two chapters may each hold the same line.
     friend bool operator==(const SceneSnapshot &a, const SceneSnapshot &b)
     {
         return a.hasBread == b.hasBread && a.endHeight == b.endHeight && a.visible == b.visible
-            && a.endCaption == b.endCaption && a.passage == b.passage;
+            && qstrcmp(a.endCaption, b.endCaption) == 0
+            && std::equal(a.passage.cbegin(), a.passage.cend(), b.passage.cbegin(), b.passage.cend(),
+                [](const char *x, const char *y) { return qstrcmp(x, y) == 0; });
     }
     friend bool operator!=(const SceneSnapshot &a, const SceneSnapshot &b) { return !(a == b); }
 };

@@ -7,22 +7,20 @@
 
 #include <QPlainTextEdit>
 
-using namespace Qt::StringLiterals;
-
 void TForm1::Button2Lev1Var1Click()
 {
     if (HasBread) {
         hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
         showOptions({Button2Lev0Go, Button2Lev0Sit});
         Memo1->clear();
-        writeLines(
-            {u"Вася сидел на одном месте в течение дня, питаясь запасами хлеба и капающей сверху водой. Будем сидеть дальше или можно уже идти?"_s});
+        writeLines({QT_TR_NOOP(
+            "Вася сидел на одном месте в течение дня, питаясь запасами хлеба и капающей сверху водой. Будем сидеть дальше или можно уже идти?")});
     } else {
         hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
         showOptions({ButtonGameOver});
         Memo1->clear();
-        writeLines(
-            {u"Вася сидел на месте весь день, питаясь черт знает чем и ловя капли воды, падающие сверху. А потом он отравился, когда сверху начал капать яд, и вы проиграли."_s});
+        writeLines({QT_TR_NOOP(
+            "Вася сидел на месте весь день, питаясь черт знает чем и ловя капли воды, падающие сверху. А потом он отравился, когда сверху начал капать яд, и вы проиграли.")});
     }
 }
 
@@ -35,7 +33,7 @@ void TForm1::Button2Lev1Var2Click()
     if (HasBread)
         showOptions({Button3Var3});
     Memo1->clear();
-    writeLines({u"Вася пошел на рык и увидел чудовище."_s});
+    writeLines({QT_TR_NOOP("Вася пошел на рык и увидел чудовище.")});
 }
 
 void TForm1::Button2Lev1Var3Click()
@@ -44,8 +42,8 @@ void TForm1::Button2Lev1Var3Click()
         Button2Lev1Var5});
     showOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     Memo1->clear();
-    writeLines(
-        {u"Вася долго скитался по темноте и даже влип во что-то. После тщетных попыток выбраться он понял, что надо что-то делать. Что именно, скажете вы, потому что после долгого скитания у Васи абсолютно атрофировалась тяга к принятию собственных решений."_s});
+    writeLines({QT_TR_NOOP(
+        "Вася долго скитался по темноте и даже влип во что-то. После тщетных попыток выбраться он понял, что надо что-то делать. Что именно, скажете вы, потому что после долгого скитания у Васи абсолютно атрофировалась тяга к принятию собственных решений.")});
 }
 
 void TForm1::Button2Lev1Var4Click()
@@ -53,8 +51,8 @@ void TForm1::Button2Lev1Var4Click()
     hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     showOptions({Button2Lev2Var1, Button2Lev2Var2, Button2Lev2Var3});
     Memo1->clear();
-    writeLines(
-        {u"Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?"_s});
+    writeLines({QT_TR_NOOP(
+        "Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?")});
 }
 
 void TForm1::Button2Lev1Var5Click()
@@ -63,8 +61,8 @@ void TForm1::Button2Lev1Var5Click()
     hideOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     showOptions({Button2Dalee});
     Memo1->clear();
-    writeLines(
-        {u"На запах вкусненького и крики \"Цыпа-цыпа-цыпа!\" из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на"_s});
+    writeLines({QT_TR_NOOP(
+        "На запах вкусненького и крики \"Цыпа-цыпа-цыпа!\" из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на")});
 }
 
 void TForm1::Button2Lev0SitClick()
@@ -72,7 +70,7 @@ void TForm1::Button2Lev0SitClick()
     hideOptions({Button2Lev0Go, Button2Lev0Sit});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Вы с Васей все же досиделись и Вася умер от голодной смерти. Бедный Вася..."_s});
+    writeLines({QT_TR_NOOP("Вы с Васей все же досиделись и Вася умер от голодной смерти. Бедный Вася...")});
 }
 
 void TForm1::Button2Lev0Var1Click()
@@ -80,8 +78,8 @@ void TForm1::Button2Lev0Var1Click()
     hideOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines(
-        {u"На помощь пришли людоеды и съели Васю. У вас есть часочек, пока переваривается Вася. Бегите лучше отсюда, а?"_s});
+    writeLines({QT_TR_NOOP(
+        "На помощь пришли людоеды и съели Васю. У вас есть часочек, пока переваривается Вася. Бегите лучше отсюда, а?")});
 }
 
 void TForm1::Button2Lev0Var2Click()
@@ -89,8 +87,8 @@ void TForm1::Button2Lev0Var2Click()
     hideOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines(
-        {u"Внезапно настал конец света и Вася понял, что и выбираться-то уже некуда. Поэтому он устроился поудобнее и влип насовсем. До свидания, с вами была игра \"Кварбело\"!"_s});
+    writeLines({QT_TR_NOOP(
+        "Внезапно настал конец света и Вася понял, что и выбираться-то уже некуда. Поэтому он устроился поудобнее и влип насовсем. До свидания, с вами была игра \"Кварбело\"!")});
 }
 
 void TForm1::Button2Lev0Var3Click()
@@ -98,7 +96,7 @@ void TForm1::Button2Lev0Var3Click()
     hideOptions({Button2Lev0Var1, Button2Lev0Var2, Button2Lev0Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Вася лип и лип, а потом умер от голодной смерти."_s});
+    writeLines({QT_TR_NOOP("Вася лип и лип, а потом умер от голодной смерти.")});
 }
 
 void TForm1::Button2Lev2Var1Click()
@@ -107,7 +105,8 @@ void TForm1::Button2Lev2Var1Click()
     showOptions({Button4Var1, Button4Var2, Button41Lev1Var2});
     Memo1->clear();
     writeLines({
-        u"Кварбело прекрасно ходила по стенам, поэтому Вася без труда взобрался на край котла и увидел рядом лестницу. Спустившись, он немного побродил по коридорам, пока не вышел в большой зал, где прыгали черти и летали комары."_s,
+        QT_TR_NOOP(
+            "Кварбело прекрасно ходила по стенам, поэтому Вася без труда взобрался на край котла и увидел рядом лестницу. Спустившись, он немного побродил по коридорам, пока не вышел в большой зал, где прыгали черти и летали комары."),
         kAskForKvarbelo,
         kSentToTheDevil,
     });
@@ -118,8 +117,8 @@ void TForm1::Button2Lev2Var2Click()
     hideOptions({Button2Lev2Var1, Button2Lev2Var2, Button2Lev2Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines(
-        {u"На крики прибежали черти и хорошо отштрафовали Васю за порчу казенного имущества, отняв у него все вещи и деньги. Голый и нищий Вася долго скитался по подземным коридорам, пока не скрючился, стал синим и кричать: \"Голлм!\". Вот что бывает, когда надеешься на других."_s});
+    writeLines({QT_TR_NOOP(
+        "На крики прибежали черти и хорошо отштрафовали Васю за порчу казенного имущества, отняв у него все вещи и деньги. Голый и нищий Вася долго скитался по подземным коридорам, пока не скрючился, стал синим и кричать: \"Голлм!\". Вот что бывает, когда надеешься на других.")});
 }
 
 void TForm1::Button2Lev2Var3Click()
@@ -127,5 +126,5 @@ void TForm1::Button2Lev2Var3Click()
     hideOptions({Button2Lev2Var1, Button2Lev2Var2, Button2Lev2Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"В котел полилась лава, и Вася сварился. Мда, плохо получилось."_s});
+    writeLines({QT_TR_NOOP("В котел полилась лава, и Вася сварился. Мда, плохо получилось.")});
 }

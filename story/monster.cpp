@@ -7,16 +7,15 @@
 
 #include <QPlainTextEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Both ways of talking to the monster begin with the same dialogue.
-const QStringList kMonsterDialogue = {
-    u"- Ты кто? - спросил Вася."_s,
-    u"- Я - Чудовище."_s,
-    u"- А имя у тебя есть?"_s,
-    u"- А зачем? Все, когда меня видят, кричат \"Чудовище!\" и бегут. А я их ем. Давай я и тебя съем, а то ты болтливый."_s,
+const QList<const char *> kMonsterDialogue = {
+    QT_TRANSLATE_NOOP("TForm1", "- Ты кто? - спросил Вася."),
+    QT_TRANSLATE_NOOP("TForm1", "- Я - Чудовище."),
+    QT_TRANSLATE_NOOP("TForm1", "- А имя у тебя есть?"),
+    QT_TRANSLATE_NOOP("TForm1",
+        "- А зачем? Все, когда меня видят, кричат \"Чудовище!\" и бегут. А я их ем. Давай я и тебя съем, а то ты болтливый."),
 };
 
 } // namespace
@@ -33,7 +32,7 @@ void TForm1::Button3Var1Click()
         showOptions({ButtonGameOver});
         Memo1->clear();
         writeLines(kMonsterDialogue);
-        writeLines({u"И чудовище съело Васю."_s});
+        writeLines({QT_TR_NOOP("И чудовище съело Васю.")});
     }
 }
 
@@ -42,7 +41,7 @@ void TForm1::Button3Var2Click()
     hideOptions({Button3Var1, Button3Var4, Button3Var2, Button3Var3});
     showOptions({Button3Lev3Var1, Button3Lev3Var2});
     Memo1->clear();
-    writeLines({u"Через час чудище не выдержало и убежало. Путь свободен! Куда дальше?"_s});
+    writeLines({QT_TR_NOOP("Через час чудище не выдержало и убежало. Путь свободен! Куда дальше?")});
 }
 
 void TForm1::Button3Var4Click()
@@ -52,8 +51,8 @@ void TForm1::Button3Var4Click()
     showOptions({ButtonGameOver});
     Memo1->clear();
     writeLines({
-        u"Чудовище настигло Васю, разорвало на куски и съело самый крупный."_s,
-        u"Мораль: не убегайте от чудовищ, они все равно быстрее."_s,
+        QT_TR_NOOP("Чудовище настигло Васю, разорвало на куски и съело самый крупный."),
+        QT_TR_NOOP("Мораль: не убегайте от чудовищ, они все равно быстрее."),
     });
 }
 
@@ -64,8 +63,8 @@ void TForm1::Button3Lev1Var1Click()
         {Button3Var1, Button3Var2, Button3Var3, Button3Var4, Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
     showOptions({Button3Lev2Var1, Button3Lev2Var2});
     Memo1->clear();
-    writeLines(
-        {u"- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?"_s});
+    writeLines({QT_TR_NOOP(
+        "- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?")});
 }
 
 void TForm1::Button3Lev1Var3Click()
@@ -73,7 +72,7 @@ void TForm1::Button3Lev1Var3Click()
     hideOptions({Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Маневр не прошел, у чудища оказалось скользкое горло. Копец Васеньке..."_s});
+    writeLines({QT_TR_NOOP("Маневр не прошел, у чудища оказалось скользкое горло. Копец Васеньке...")});
 }
 
 void TForm1::Button3Lev2Var2Click()
@@ -82,9 +81,9 @@ void TForm1::Button3Lev2Var2Click()
     showOptions({ButtonGameOver});
     Memo1->clear();
     writeLines({
-        u"- Ну, не будешь так не будешь, - сказало чудовище и улеглось спать."_s,
-        u"Зря, милейший! Васёк и так мучается, а вы ему жизнь усложняете. Нехорошо!"_s,
-        u"В общем, вы проиграли. Возвращайтесь и сделайте правильный выбор."_s,
+        QT_TR_NOOP("- Ну, не будешь так не будешь, - сказало чудовище и улеглось спать."),
+        QT_TR_NOOP("Зря, милейший! Васёк и так мучается, а вы ему жизнь усложняете. Нехорошо!"),
+        QT_TR_NOOP("В общем, вы проиграли. Возвращайтесь и сделайте правильный выбор."),
     });
 }
 
@@ -105,5 +104,5 @@ void TForm1::Button3Lev3Var2Click()
     hideOptions({Button3Lev3Var1, Button3Lev3Var2});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({u"Не нашли вы другой путь, перезапустите игру и идите уж обратно."_s});
+    writeLines({QT_TR_NOOP("Не нашли вы другой путь, перезапустите игру и идите уж обратно.")});
 }

@@ -2,8 +2,10 @@
 
 // Lines that more than one chapter writes.
 
-#include <QString>
+#include <QtGlobal>
 
-inline const QString kAskForKvarbelo = QStringLiteral("- Извините, мне нужна Кварбело! - крикнул Вася.");
-inline const QString kSentToTheDevil = QStringLiteral("- Идите к Черту! - ответили Васе.");
-inline const QString kIntoTheBigHall = QStringLiteral("Вася вышел в большой зал, где прыгали черти и летали комары.");
+inline constexpr char kAskForKvarbelo[]
+    = QT_TRANSLATE_NOOP("TForm1", "- Извините, мне нужна Кварбело! - крикнул Вася.");
+inline constexpr char kSentToTheDevil[] = QT_TRANSLATE_NOOP("TForm1", "- Идите к Черту! - ответили Васе.");
+inline constexpr char kIntoTheBigHall[]
+    = QT_TRANSLATE_NOOP("TForm1", "Вася вышел в большой зал, где прыгали черти и летали комары.");

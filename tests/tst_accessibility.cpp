@@ -121,13 +121,13 @@ void TestAccessibility::optionsAreNamedByTheirCaptions()
         QAccessibleInterface *option = accessible(game.form.get()->*row.member);
         QVERIFY(option);
         QCOMPARE(option->role(), QAccessible::Button);
-        QCOMPARE(option->text(QAccessible::Name), QString::fromUtf16(row.caption));
+        QCOMPARE(option->text(QAccessible::Name), TForm1::translated(row.caption));
         QCOMPARE(option->state().invisible, !row.visibleAtStart);
     }
 
     // An ending that renames the end button renames it for screen readers too.
     QVERIFY(game.play(kWishPage2 + QStringList{"Button41Lev5Var6"}));
-    QVERIFY(game.form->ButtonGameOver->caption() != QString::fromUtf16(kTheEnd));
+    QVERIFY(game.form->ButtonGameOver->caption() != TForm1::translated(kTheEnd));
     QCOMPARE(accessible(game.form->ButtonGameOver)->text(QAccessible::Name), game.form->ButtonGameOver->caption());
 }
 
@@ -327,7 +327,7 @@ void TestAccessibility::theMessageWindow()
     MessageAnswer answer([&](QWidget *box) {
         QAccessibleInterface *window = accessible(box);
         QCOMPARE(window->role(), QAccessible::AlertMessage);
-        QCOMPARE(window->text(QAccessible::Name), QString::fromUtf16(kAppTitle));
+        QCOMPARE(window->text(QAccessible::Name), TForm1::translated(kAppTitle));
         const QString message = qobject_cast<QMessageBox *>(box)->text();
         QVERIFY(!message.isEmpty());
         QAccessibleInterface *ok = nullptr;

@@ -87,7 +87,7 @@ void pressMenuKey()
 SceneSnapshot numbered(int n)
 {
     SceneSnapshot scene;
-    scene.passage = QStringList{QString::number(n)};
+    scene.endHeight = n;
     return scene;
 }
 
@@ -213,7 +213,7 @@ void TestCompanion::historyOfAPlay()
 void TestCompanion::historyKeepsTheLatestSteps()
 {
     QList<int> restored;
-    UndoHistory history([&](const SceneSnapshot &scene) { restored << scene.passage.value(0).toInt(); });
+    UndoHistory history([&](const SceneSnapshot &scene) { restored << scene.endHeight; });
     const int made = UndoHistory::kMostSteps + 10;
     for (int n = 0; n < made; ++n)
         history.record(numbered(n), numbered(n + 1));

@@ -543,9 +543,9 @@ void TestEndings::theMarkOfPressedOptions()
             const QString name = QLatin1String(row.name);
             const bool pressed = road.contains(name) || option == game.form->ButtonGameOver;
             QCOMPARE(option->isMarked(), on && pressed);
-            QCOMPARE(option->text(), QString::fromUtf16(row.caption));
+            QCOMPARE(option->text(), TForm1::translated(row.caption));
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
-            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf16(row.caption));
+            QCOMPARE(accessible->text(QAccessible::Name), TForm1::translated(row.caption));
             QCOMPARE(accessible->text(QAccessible::Description).endsWith(u"уже выбирали"_s), on && pressed);
 
             // The mark changes no pixel but its own, and none of the caption's.

@@ -125,7 +125,7 @@ void TestMap::theLayoutIsTheStory()
             QCOMPARE(to.restart ? 0 : explored(way.to), expected);
             const QString caption = way.option == "ButtonGameOver"_L1
                 ? graph.configurations[map.scenes[seen].configuration].endCaption
-                : QString::fromUtf16(optionRow(way.option)->caption);
+                : TForm1::translated(optionRow(way.option)->caption);
             QCOMPARE(way.caption, caption);
             QVERIFY(!way.splines.isEmpty() && way.splines.first().size() >= 4);
             exits << way.option;

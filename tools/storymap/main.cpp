@@ -102,7 +102,7 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         // Only the end button's caption changes in play; the configuration holds it.
         const QString caption = transition.button == QLatin1String("ButtonGameOver")
             ? graph.configurations[transition.from].endCaption
-            : QString::fromUtf16(optionRow(transition.button)->caption);
+            : TForm1::translated(optionRow(transition.button)->caption);
         QString label = wrapped(caption);
         if (transition.messageShown)
             label += u"\n(a message window)"_s;
