@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "companion.h"
+#include "language.h"
 #include "session.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
     holdStartupMessages();
     QApplication application(argc, argv);
     releaseStartupMessages();
-    translateQtIntoRussian(application);
+    setLanguage(application, Language::Russian);
     // The data folder's name (~/.local/share/kvarbelo), whatever the program file is called.
     QApplication::setApplicationName(QStringLiteral("kvarbelo"));
     QApplication::setApplicationDisplayName(TForm1::translated(kAppTitle));

@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -161,16 +158,6 @@ void releaseStartupMessages()
         qt_message_output(held.type, context, held.text);
     }
     heldMessages.clear();
-}
-
-void translateQtIntoRussian(QApplication &application)
-{
-    auto *translator = new QTranslator(&application);
-    if (translator->load(
-            QLocale(QLocale::Russian), u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 void quitOnTerminationSignals(QApplication &application)

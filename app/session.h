@@ -23,11 +23,6 @@ void holdStartupMessages();
 // message handling is back.
 void releaseStartupMessages();
 
-// Qt's own texts (the pane's context menu, the standard buttons) in Russian, as the
-// game is, from the translations Qt installs (Debian: qt6-translations-l10n). Where
-// they are missing Qt's texts stay in English.
-void translateQtIntoRussian(QApplication &application);
-
 // SIGTERM (a desktop's log-out, `kill`) and SIGINT (Ctrl+C in a terminal) end the
 // game as closing its window does, with exit status 0. Unix only.
 void quitOnTerminationSignals(QApplication &application);

@@ -19,7 +19,7 @@
 #                                   manager, xdotool, ImageMagick (the screenshot) and icoutils (its resources)
 set -euo pipefail
 
-build=(g++ make cmake qt6-base-dev libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
+build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
@@ -27,7 +27,7 @@ test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-cor
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
-windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus
+windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools qt6-l10n-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus
     qt6-translations-l10n)
 windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils)
 

@@ -1,4 +1,5 @@
 #include "game.h"
+#include "language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -227,7 +228,7 @@ void TestWindow::paneTextCanBeCopied()
 
 void TestWindow::paneContextMenuIsInRussian()
 {
-    translateQtIntoRussian(*qApp);
+    setLanguage(*qApp, Language::Russian);
     Game game;
     QStringList items;
     QTimer poll;

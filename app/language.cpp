@@ -1,0 +1,50 @@
+#include "language.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Language current = Language::Russian;
+// The translators installed now, Qt's own texts and the game's; the application owns them.
+QPointer<QTranslator> qtTexts;
+QPointer<QTranslator> gameTexts;
+
+QTranslator *loaded(QApplication &application, const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(&application);
+    if (!translator->load(locale, name, u"_"_s, folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QApplication::installTranslator(translator);
+    return translator;
+}
+
+} // namespace
+
+void setLanguage(QApplication &application, Language language)
+{
+    current = language;
+    const QLocale locale(language == Language::English ? QLocale::English : QLocale::Russian);
+    // Removing a translator sends a change of language too; the new ones go in after.
+    delete qtTexts;
+    delete gameTexts;
+    // Qt's texts are English already; Russian is in Debian's qt6-translations-l10n
+    // (and beside the Windows program).
+    if (language == Language::Russian)
+        qtTexts = loaded(application, locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Russian has only its plural forms there: its texts are the sources.
+    gameTexts = loaded(application, locale, u"kvarbelo"_s, u":/i18n"_s);
+}
+
+Language currentLanguage()
+{
+    return current;
+}
