@@ -160,10 +160,7 @@ TForm1::TForm1(QWidget *parent)
         button->setGeometry(row.geometry);
         button->setWordWrap(row.wordWrap);
         button->setVisible(row.visibleAtStart);
-        if (row.action)
-            connect(button, &QAbstractButton::clicked, this, row.action);
-        // Connected after the action, so it runs once the action has returned.
-        connect(button, &QAbstractButton::clicked, this, &TForm1::followScene);
+        connect(button, &QAbstractButton::clicked, this, [this, &row, button] { choose(row, button); });
         this->*row.member = button;
     }
 
@@ -179,14 +176,29 @@ TForm1::~TForm1()
 
 void TForm1::hideOptions(std::initializer_list<WrapButton *> buttons)
 {
-    for (WrapButton *button : buttons)
+    for (WrapButton *button : buttons) {
+        m_changes += button->isHidden() ? 0 : 1;
         button->setVisible(false);
+    }
 }
 
 void TForm1::showOptions(std::initializer_list<WrapButton *> buttons)
 {
-    for (WrapButton *button : buttons)
+    for (WrapButton *button : buttons) {
+        m_changes += button->isHidden() ? 1 : 0;
         button->setVisible(true);
+    }
+}
+
+void TForm1::choose(const OptionRow &row, WrapButton *option)
+{
+    const int changes = m_changes;
+    if (row.action)
+        (this->*row.action)();
+    if (m_changes != changes)
+        m_madeBy = row.actionName;
+    followScene();
+    emit optionChosen(option);
 }
 
 QString TForm1::translated(const char *source)
@@ -196,6 +208,7 @@ QString TForm1::translated(const char *source)
 
 void TForm1::writeLines(const QList<const char *> &lines)
 {
+    ++m_changes;
     // A pane just cleared starts a new passage.
     if (Memo1->document()->isEmpty())
         m_passage.clear();

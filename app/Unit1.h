@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class QMessageBox;
+struct OptionRow;
 class QPlainTextEdit;
 class WrapButton;
 
@@ -208,6 +209,13 @@ public:
     void presentScene();
     // Gives the passage again to a screen reader, through the option with the focus; nothing without one.
     void speakScene();
+    // The action that made the scene shown, the last that changed the options or the passage
+    // ("FormCreate" for the opening question at start); one that changes nothing (the message
+    // window's) leaves it.
+    const char *madeBy() const { return m_madeBy; }
+    // For the companion, which puts a scene back whole.
+    void setMadeBy(const char *action) { m_madeBy = action; }
+
     // Appends each line as one paragraph, translated; the caret and the view end up at
     // the end. A line is its source text, in the window's translation context.
     void writeLines(const QList<const char *> &lines);
@@ -216,6 +224,11 @@ public:
 
     // A text of the window's (a passage, a caption, the title) in the current language.
     static QString translated(const char *source);
+
+signals:
+    // A click on an option has been handled: its action has returned and the window has
+    // followed the scene (the focus on the new scene's first option). Once per choice.
+    void optionChosen(WrapButton *option);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -226,6 +239,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Runs the option's action, then follows the scene and tells who listens.
+    void choose(const OptionRow &row, WrapButton *option);
     // The visible options, top to bottom and then left to right: app/keyboard.cpp
     QList<WrapButton *> optionsInReadingOrder() const;
     // Run after every click: when the options have changed, the focus goes to the first of them.
@@ -242,6 +257,8 @@ private:
     void keepOnScreen();
 
     QList<const char *> m_passage; // what writeLines() wrote since the pane was cleared
+    int m_changes = 0; // options shown or hidden and passages written, to tell an action that changes the scene
+    const char *m_madeBy = "FormCreate";
     QPointer<QMessageBox> m_message;
     bool m_placed = false; // the player has had the window: it stays where it is put
     QList<WrapButton *> m_scene; // the options as followScene() last saw them
@@ -260,6 +277,9 @@ struct OptionRow
     bool wordWrap;
     bool visibleAtStart;
     Action action; // nullptr: the button does nothing
+    // The action's name, which is what names it anywhere else: two actions with the same
+    // body may share one address once a linker folds identical functions.
+    const char *actionName;
 };
 
 extern const std::array<OptionRow, 80> kOptionCatalogue;

@@ -17,11 +17,9 @@
 //   on Enter as on Space.
 // - WrapButton::focusNextPrevChild: a button that an action hides does not pass
 //   the focus on, so the scene being left never moves it.
-// - TForm1's constructor (app/Unit1.cpp): each button's clicked() is connected
-//   to its action first and to followScene second, so that followScene sees the
-//   scene the action has made; the constructor runs followScene once for the
-//   opening question. The companion connects its own handlers afterwards
-//   (companion/companion.cpp), so they see the focus followScene has set.
+// - TForm1::choose (app/Unit1.cpp): a click runs its action, then followScene, then
+//   announces the choice (optionChosen), so the companion sees the focus followScene
+//   has set; the constructor runs followScene once for the opening question.
 // - Qt: Tab and Shift+Tab follow the order the buttons are made in, which is the
 //   layout table's (app/layout.cpp); the pane gives Tab away (setTabChangesFocus).
 

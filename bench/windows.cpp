@@ -6,7 +6,7 @@
 #include "mapwindow.h"
 #include "median.h"
 #include "roads.h"
-#include "scenekey.h"
+#include "snapshot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ WindowTiming measureWindows(int repeats)
     for (const QStringList &road : {kFullWin, kWishPage4, kKulichkiFed}) {
         CompanionGame game;
         (void)game.play(road);
-        current = sceneKey(*game.form);
+        current = SceneSnapshot::of(*game.form).id();
     }
 
     WindowTiming timing;

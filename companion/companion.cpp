@@ -24,15 +24,12 @@ using namespace Qt::StringLiterals;
 Companion::Companion(TForm1 *window)
     : QObject(window)
     , m_window(window)
+    , m_record(EndingsRecord::standardFolder())
     , m_opening(SceneSnapshot::of(*window))
     , m_current(m_opening)
     , m_history([this](const SceneSnapshot &scene) { restore(scene); })
 {
-    // Connected after the window's own, so each runs once the action and followScene() have.
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *option = window->*row.member;
-        connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
-    }
+    connect(window, &TForm1::optionChosen, this, &Companion::followChoice);
 
     undoAction = makeAction(tr("Отменить"), {Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace}, nullptr);
     connect(undoAction, &QAction::triggered, &m_history, &UndoHistory::undo);
@@ -47,11 +44,13 @@ Companion::Companion(TForm1 *window)
     // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
     menuAction = makeAction(tr("Меню"), {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
-    // The map before the endings: the window's children go in the order they came,
-    // and the map keeps its size in the endings' record as it goes.
-    map = new Map(window, [this] { startAfresh(); });
+    m_endings = std::make_unique<Endings>(window, m_record);
+    endings = m_endings.get();
+    m_map = std::make_unique<Map>(
+        window, m_record, [this] { endings->saveSoon(); }, [this] { startAfresh(); });
+    map = m_map.get();
     connect(this, &Companion::restored, map, &Map::followRestore);
-    endings = new Endings(window);
+    connect(this, &Companion::chosen, map, &Map::followChoice);
     // The map's way back replays a road the player has taken before: it reaches no ending
     // and presses nothing anew, so the book only follows the scenes it shows.
     connect(this, &Companion::chosen, endings, [this](WrapButton *option) {
@@ -61,7 +60,6 @@ Companion::Companion(TForm1 *window)
             endings->followChoice(option);
     });
     connect(this, &Companion::restored, endings, &Endings::followRestore);
-    map->setRecord(&endings->record(), [endings = endings] { endings->saveSoon(); });
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
@@ -71,6 +69,9 @@ Companion::Companion(TForm1 *window)
     window->Memo1->installEventFilter(this);
     window->Memo1->viewport()->installEventFilter(this);
 }
+
+// The map and the book go first, while the record they keep is still there.
+Companion::~Companion() = default;
 
 QAction *Companion::makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)())
 {
@@ -97,6 +98,7 @@ void Companion::addEntries(QMenu *menu) const
 
 void Companion::followChoice(WrapButton *option)
 {
+    const SceneSnapshot before = m_current;
     const SceneSnapshot after = SceneSnapshot::of(*m_window);
     if (after == m_opening) {
         // Back at the opening question: a new play, with a history of its own.
@@ -107,7 +109,7 @@ void Companion::followChoice(WrapButton *option)
     }
     m_current = after;
     updateActions();
-    emit chosen(option);
+    emit chosen(option, before);
 }
 
 void Companion::restore(const SceneSnapshot &scene)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "endingsrecord.h"
 #include "history.h"
 #include "snapshot.h"
 
 #include <QObject>
+
+#include <memory>
 
 class Endings;
 class Map;
@@ -23,6 +26,7 @@ class Companion : public QObject
 
 public:
     explicit Companion(TForm1 *window);
+    ~Companion() override;
 
     // The game's entries, each with its keys; added to the window, so the keys
     // work with or without the menu.
@@ -48,8 +52,8 @@ public:
 
 signals:
     // A click on an option has been handled: its action has returned, the window
-    // has followed the scene and the history has the step.
-    void chosen(WrapButton *option);
+    // has followed the scene and the history has the step. from is the scene it was made in.
+    void chosen(WrapButton *option, const SceneSnapshot &from);
     // Undo, redo or a new game has put a scene back.
     void restored();
 
@@ -67,6 +71,11 @@ private:
     QAction *makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)());
 
     TForm1 *m_window;
+    // The record of endings, pressed options and map steps: this one owns it and hands
+    // it to the book and the map, which it makes after it and destroys before it.
+    EndingsRecord m_record;
+    std::unique_ptr<Map> m_map;
+    std::unique_ptr<Endings> m_endings;
     const SceneSnapshot m_opening;
     SceneSnapshot m_current; // the scene the window shows
     UndoHistory m_history;

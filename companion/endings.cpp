@@ -34,10 +34,9 @@ const OptionRow *rowOf(const WrapButton *option)
 
 } // namespace
 
-Endings::Endings(TForm1 *window)
-    : QObject(window)
-    , m_window(window)
-    , m_record(EndingsRecord::standardFolder())
+Endings::Endings(TForm1 *window, EndingsRecord &record)
+    : m_window(window)
+    , m_record(record)
 {
     bookAction = addWindowAction(window, this, tr("Концовки…"), {Qt::CTRL | Qt::Key_H});
     connect(bookAction, &QAction::triggered, this, &Endings::showBook);
@@ -80,7 +79,7 @@ void Endings::followChoice(WrapButton *option)
     bool changed = m_record.press(option->objectName());
     if (option != m_window->ButtonGameOver && !m_window->ButtonGameOver->isHidden()) {
         const OptionRow *row = rowOf(option);
-        const int ending = row ? endingIndex(row->action, HasBread) : -1;
+        const int ending = row ? endingIndex(row->actionName, HasBread) : -1;
         if (ending >= 0) {
             changed = true;
             if (m_record.reach(kEndings[ending].id(), QDateTime::currentDateTimeUtc()) && QAccessible::isActive())

@@ -20,9 +20,10 @@ class Endings : public QObject
     Q_OBJECT
 
 public:
-    // The record in the application's data folder, read once the window has first been painted.
-    // Its actions are added to the window, so that their keys work with or without the menu.
-    explicit Endings(TForm1 *window);
+    // Keeps its endings in the record given, which outlives it; the record is read once the
+    // window has first been painted. Its actions are added to the window, so that their keys
+    // work with or without the menu.
+    Endings(TForm1 *window, EndingsRecord &record);
     ~Endings() override;
 
     QAction *bookAction = nullptr; // Концовки… (Ctrl+H)
@@ -51,7 +52,7 @@ private:
     void updateOptions();
 
     TForm1 *m_window;
-    EndingsRecord m_record;
+    EndingsRecord &m_record;
     QTimer m_saver; // saves once the scene is on the screen
     QElapsedTimer m_sinceSave;
     QString m_announcement; // for the end button while a new ending shows

@@ -1,5 +1,7 @@
 #include "endingtable.h"
 
+#include <QByteArrayView>
+
 namespace {
 
 constexpr char kOpening[] = QT_TRANSLATE_NOOP("EndingsBook", "Первый вопрос");
@@ -16,11 +18,11 @@ constexpr char kKulichki[] = QT_TRANSLATE_NOOP("EndingsBook", "Черт на К�
 // The action's name is spelt once, so that the id cannot drift from it.
 #define ENDING(action, bread, title, chapter)                                                                          \
     {                                                                                                                  \
-        &TForm1::action, #action, EndingEntry::bread, title, chapter                                                   \
+#action, EndingEntry::bread, title, chapter                                                                    \
     }
 #define FULL_WIN(action, bread, title, chapter)                                                                        \
     {                                                                                                                  \
-        &TForm1::action, #action, EndingEntry::bread, title, chapter, true                                             \
+#action, EndingEntry::bread, title, chapter, true                                                              \
     }
 
 // clang-format off
@@ -86,11 +88,11 @@ QString EndingEntry::id() const
     return id;
 }
 
-int endingIndex(Action action, bool hasBread)
+int endingIndex(const char *actionName, bool hasBread)
 {
     for (int i = 0; i < int(kEndings.size()); ++i) {
         const EndingEntry &ending = kEndings[i];
-        if (ending.action == action
+        if (qstrcmp(ending.actionName, actionName) == 0
             && (ending.bread == EndingEntry::Either || (ending.bread == EndingEntry::With) == hasBread))
             return i;
     }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "Unit1.h"
-
 #include <QString>
 
 #include <array>
 
 // The endings in the order the story plays them. An ending is named by the
 // click action that ends the game and, where the bread decides between two
-// passages of one action, by the bread too; never by its text. The titles are
-// the book's own, not the game's.
+// passages of one action, by the bread too; never by its text, nor by the
+// action's address (a linker may fold the three wrong answers' identical
+// bodies into one function). The titles are the book's own, not the game's.
+//
+// The ids are in players' records: once released, an id never changes.
 struct EndingEntry
 {
     enum Bread { Either, With, Without };
 
-    Action action;
     const char *actionName;
     Bread bread;
     const char *title; // source texts, in the book's translation context
@@ -27,5 +27,5 @@ struct EndingEntry
 
 extern const std::array<EndingEntry, 45> kEndings;
 
-// The ending an action reaches with or without the bread; -1 for an action that ends nothing.
-int endingIndex(Action action, bool hasBread);
+// The ending the named action reaches with or without the bread; -1 for an action that ends nothing.
+int endingIndex(const char *actionName, bool hasBread);

@@ -2,7 +2,7 @@
 
 #include "endingsrecord.h"
 #include "mapwindow.h"
-#include "scenekey.h"
+#include "snapshot.h"
 #include "windowaction.h"
 
 #include "Unit1.h"
@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A step in the record: "<scene key> <option>".
+// A step in the record: "<scene id> <option>".
 QString written(const TakenStep &step)
 {
     return step.scene + u' ' + step.option;
@@ -23,19 +23,12 @@ QString written(const TakenStep &step)
 
 } // namespace
 
-Map::Map(TForm1 *window, std::function<void()> freshStart)
-    : QObject(window)
-    , m_window(window)
+Map::Map(TForm1 *window, EndingsRecord &record, std::function<void()> saveSoon, std::function<void()> freshStart)
+    : m_window(window)
     , m_freshStart(std::move(freshStart))
+    , m_record(record)
+    , m_saveSoon(std::move(saveSoon))
 {
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *option = window->*row.member;
-        // Pressed comes before the click runs its action, so the window still shows the scene it is pressed in.
-        connect(option, &QAbstractButton::pressed, this, [this] { m_before = sceneKey(*m_window); });
-        // Connected after the window's own, so it runs once the action has returned.
-        connect(option, &QAbstractButton::clicked, this, [this, option] { followChoice(option); });
-    }
-
     mapAction = addWindowAction(window, this, tr("Карта…"), {Qt::CTRL | Qt::Key_M});
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
 }
@@ -50,26 +43,11 @@ Map::~Map()
     delete m_map;
 }
 
-void Map::setRecord(EndingsRecord *record, std::function<void()> saveSoon)
+void Map::followChoice(WrapButton *option, const SceneSnapshot &from)
 {
-    m_record = record;
-    m_saveSoon = std::move(saveSoon);
-}
-
-void Map::followChoice(WrapButton *option)
-{
-    if (m_before.isEmpty())
+    if (!m_record.take(written({from.id(), option->objectName()})))
         return;
-    const TakenStep step{m_before, option->objectName()};
-    if (m_record) {
-        if (!m_record->take(written(step)))
-            return;
-        m_saveSoon();
-    } else if (!m_steps.contains(step)) {
-        m_steps.insert(step);
-    } else {
-        return;
-    }
+    m_saveSoon();
     if (!m_replaying)
         refresh();
 }
@@ -82,16 +60,14 @@ void Map::followRestore()
 void Map::refresh()
 {
     if (m_map && m_map->isVisible())
-        m_map->showProgress(steps(), sceneKey(*m_window));
+        m_map->showProgress(steps(), SceneSnapshot::of(*m_window).id());
 }
 
 QSet<TakenStep> Map::steps() const
 {
-    if (!m_record)
-        return m_steps;
     // The record's view holds this game's steps too, saved or not, and forgets with it.
     QSet<TakenStep> steps;
-    for (const QString &step : m_record->steps()) {
+    for (const QString &step : m_record.steps()) {
         const qsizetype space = step.indexOf(u' ');
         if (space > 0)
             steps.insert({step.left(space), step.mid(space + 1)});
@@ -107,12 +83,12 @@ void Map::showMap()
         // Closing the game ends the program, the map open or not.
         m_map->setAttribute(Qt::WA_QuitOnClose, false);
         m_map->installEventFilter(this);
-        if (m_record && !m_record->mapSize().isEmpty())
-            m_map->resize(m_record->mapSize());
+        if (!m_record.mapSize().isEmpty())
+            m_map->resize(m_record.mapSize());
         m_map->addAction(mapAction);
         connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
     }
-    m_map->showProgress(steps(), sceneKey(*m_window));
+    m_map->showProgress(steps(), SceneSnapshot::of(*m_window).id());
     m_map->show();
     m_map->raise();
     m_map->activateWindow();
@@ -149,8 +125,8 @@ bool Map::eventFilter(QObject *watched, QEvent *event)
 
 void Map::keepSize()
 {
-    if (m_record && m_record->setMapSize(m_map->size()))
-        m_record->save();
+    if (m_record.setMapSize(m_map->size()))
+        m_record.save();
 }
 
 MapWindow *Map::window() const

@@ -9,12 +9,13 @@
 
 class EndingsRecord;
 class MapWindow;
+struct SceneSnapshot;
 class QAction;
 class TForm1;
 class WrapButton;
 
 // The map that unlocks as one plays: remembers each step the player takes (an
-// option pressed in a scene, the scene known by its key), shows the map window
+// option pressed in a scene, the scene known by its id), shows the map window
 // on Ctrl+M, made and its layout read on the first open, and goes back to a
 // scene the player asks for by replaying its shortest known road from a fresh
 // start, with real clicks on the window's options.
@@ -23,17 +24,18 @@ class Map : public QObject
     Q_OBJECT
 
 public:
-    // freshStart puts the opening question back as a new game does, without asking.
-    Map(TForm1 *window, std::function<void()> freshStart);
+    // Keeps the steps and the window's size in the record given, which outlives it, and
+    // forgets them with it; saveSoon saves it once a burst of clicks is over. freshStart
+    // puts the opening question back as a new game does, without asking.
+    Map(TForm1 *window, EndingsRecord &record, std::function<void()> saveSoon, std::function<void()> freshStart);
     ~Map() override;
 
     QAction *mapAction = nullptr; // Карта… (Ctrl+M)
 
-    // Every step known: the record's, or without one this game's.
+    // Every step known, this game's with the record's.
     QSet<TakenStep> steps() const;
-    // Where the steps and the window's size are kept across launches, and
-    // forgotten with the endings; saveSoon saves it once a burst of clicks is over.
-    void setRecord(EndingsRecord *record, std::function<void()> saveSoon);
+    // A click on an option has been handled, in the scene from.
+    void followChoice(WrapButton *option, const SceneSnapshot &from);
 
     void showMap();
     // Goes to a scene of the layout, when the player has seen it.
@@ -49,16 +51,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void followChoice(WrapButton *option);
     void refresh();
     void keepSize();
 
     TForm1 *m_window;
     std::function<void()> m_freshStart;
-    QSet<TakenStep> m_steps; // without a record
-    QString m_before; // the key of the scene an option was pressed in
+    EndingsRecord &m_record;
+    std::function<void()> m_saveSoon;
     QPointer<MapWindow> m_map;
     bool m_replaying = false;
-    EndingsRecord *m_record = nullptr;
-    std::function<void()> m_saveSoon;
 };

@@ -15,7 +15,7 @@
 
 struct MapScene
 {
-    QString key; // sceneKey() of the window showing it; empty for a restart mark
+    QString key; // the scene's id (SceneSnapshot::id()); empty for a restart mark
     QString label; // the first words of its passage
     QRectF box; // y grows downwards
     bool ended = false;

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "WrapButton.h"
+#include "sceneid.h"
 
 #include <QPlainTextEdit>
 
@@ -15,6 +16,7 @@ SceneSnapshot SceneSnapshot::of(const TForm1 &window)
     scene.hasBread = HasBread;
     scene.endCaption = window.ButtonGameOver->captionSource();
     scene.endHeight = window.ButtonGameOver->height();
+    scene.madeBy = window.madeBy();
     return scene;
 }
 
@@ -36,7 +38,32 @@ void SceneSnapshot::restore(TForm1 &window) const
     HasBread = hasBread;
     window.Memo1->clear();
     window.writeLines(passage);
+    window.setMadeBy(madeBy);
     window.presentScene();
+}
+
+QStringList SceneSnapshot::visibleOptions() const
+{
+    QStringList names;
+    for (qsizetype i = 0; i < visible.size(); ++i) {
+        if (visible.testBit(i))
+            names << QLatin1String(kOptionCatalogue[size_t(i)].name);
+    }
+    return names;
+}
+
+bool SceneSnapshot::isVisible(const char *option) const
+{
+    for (qsizetype i = 0; i < visible.size(); ++i) {
+        if (qstrcmp(kOptionCatalogue[size_t(i)].name, option) == 0)
+            return visible.testBit(i);
+    }
+    return false;
+}
+
+QString SceneSnapshot::id() const
+{
+    return sceneId(madeBy, hasBread, ended());
 }
 
 qsizetype SceneSnapshot::bytes() const

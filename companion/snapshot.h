@@ -3,6 +3,8 @@
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,6 +22,16 @@ struct SceneSnapshot
     bool hasBread = true;
     const char *endCaption = nullptr; // the end button's caption, as its source text
     int endHeight = 0;
+    const char *madeBy = "FormCreate"; // the action that made it (TForm1::madeBy())
+
+    // What the companion, the test kit and the tools all read a scene by.
+    // The visible options' names, in tab order.
+    QStringList visibleOptions() const;
+    bool isVisible(const char *option) const;
+    // An ending: the end button is shown.
+    bool ended() const { return isVisible("ButtonGameOver"); }
+    // The name the record keeps it under (sceneid.h).
+    QString id() const;
 
     static SceneSnapshot of(const TForm1 &window);
     // Puts the scene back and presents it as a choice would: focus on its first
@@ -29,10 +41,11 @@ struct SceneSnapshot
     // The memory the snapshot holds, roughly, for keeping the history small.
     qsizetype bytes() const;
 
-    // By the texts, not where they are kept: two chapters may each hold the same line.
+    // By the texts, not where they are kept: two chapters may each hold the same line; and by
+    // the scene's id, not the action that made it: the restart makes the opening question again.
     friend bool operator==(const SceneSnapshot &a, const SceneSnapshot &b)
     {
-        return a.hasBread == b.hasBread && a.endHeight == b.endHeight && a.visible == b.visible
+        return a.hasBread == b.hasBread && a.endHeight == b.endHeight && a.visible == b.visible && a.id() == b.id()
             && qstrcmp(a.endCaption, b.endCaption) == 0
             && std::equal(a.passage.cbegin(), a.passage.cend(), b.passage.cbegin(), b.passage.cend(),
                 [](const char *x, const char *y) { return qstrcmp(x, y) == 0; });

@@ -125,7 +125,7 @@ void TestEndings::idsCoverEveryEndingOfTheStory()
         const Configuration &to = graph.configurations[transition.to];
         if (graph.configurations[transition.from].ended() || !to.ended())
             continue;
-        const int index = endingIndex(optionRow(transition.button)->action, to.hasBread);
+        const int index = endingIndex(optionRow(transition.button)->actionName, to.hasBread);
         QVERIFY2(index >= 0, qPrintable(transition.button));
         const QString id = kEndings[index].id();
         // One id, one passage: no two endings share an id.

@@ -1,6 +1,7 @@
 #include "promises.h"
 
 #include <QSet>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,8 @@ private slots:
     void roadsIntoScenes();
     void theWishPagesAreLeftOnlyByAWish();
     void theFullWin();
+    void everySceneHasItsOwnId();
+    void idsOutliveAChangedLetter();
 
 private:
     bool shows(int configuration, const char *button) const
@@ -44,8 +47,9 @@ void TestExplore::initTestCase()
             const QString where = QStringLiteral("%1 in configuration %2: ").arg(click.button).arg(click.from);
             for (const QString &promise : brokenPromises(after))
                 broken << where + promise;
-            const Action action = optionRow(click.button)->action;
-            if (action && action != &TForm1::Button41Lev4Var4Click) {
+            const OptionRow *row = optionRow(click.button);
+            const bool action = row->action;
+            if (action && qstrcmp(row->actionName, "Button41Lev4Var4Click") != 0) {
                 if (after.visible().contains(click.button))
                     broken << where + QStringLiteral("the clicked button stays shown");
                 if (click.messageShown)
@@ -55,7 +59,7 @@ void TestExplore::initTestCase()
             // Button4Var1 does nothing; Button41Lev4Var4 only opens the message window.
             if (click.to != click.from || click.writes)
                 broken << where + QStringLiteral("the scene changed");
-            if (click.messageShown != bool(action))
+            if (click.messageShown != action)
                 broken << where + QStringLiteral("message window shown: %1").arg(click.messageShown);
         });
     map = scenesOf(graph);
@@ -215,3 +219,62 @@ void TestExplore::theFullWin()
 
 QTEST_MAIN(TestExplore)
 #include "tst_explore.moc"
+
+// Each scene is known by one id, whatever road reaches it, and no two scenes share one.
+void TestExplore::everySceneHasItsOwnId()
+{
+    QHash<QString, int> sceneOf;
+    for (int scene = 0; scene < map.scenes.size(); ++scene) {
+        const QString &id = map.scenes[scene].id;
+        QVERIFY2(!sceneOf.contains(id), qPrintable(id));
+        sceneOf.insert(id, scene);
+    }
+    QCOMPARE(sceneOf.size(), 74);
+    QCOMPARE(map.scenes[0].id, u"FormCreate:bread"_s);
+    QStringList other;
+    for (const SceneStep &step : map.steps) {
+        const Transition &click = graph.transitions[step.transition];
+        const QString &id = click.sameId ? map.scenes[step.from].id : click.sceneId;
+        if (id != map.scenes[step.to].id)
+            other << id + u" is "_s + map.scenes[step.to].id;
+    }
+    other.removeDuplicates();
+    QVERIFY2(other.isEmpty(), qPrintable(other.join(u", "_s)));
+}
+
+namespace {
+
+// The story with one letter of one passage and one caption changed, as a typo mended
+// in a later release would change it.
+class OneLetterChanged : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (qstrcmp(context, "TForm1") == 0 && (text.startsWith(u"Именно такой вопрос"_s) || text == u"Идти на рык"_s))
+            return QString(text).replace(u'о', u'а');
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void TestExplore::idsOutliveAChangedLetter()
+{
+    OneLetterChanged typo;
+    QCoreApplication::installTranslator(&typo);
+    const StoryGraph changed = exploreStory();
+    QCoreApplication::removeTranslator(&typo);
+    const SceneMap changedMap = scenesOf(changed);
+
+    QCOMPARE(changedMap.scenes.size(), map.scenes.size());
+    int differ = 0;
+    for (int scene = 0; scene < map.scenes.size(); ++scene) {
+        QCOMPARE(changedMap.scenes[scene].id, map.scenes[scene].id);
+        differ += changedMap.scenes[scene].passage != map.scenes[scene].passage ? 1 : 0;
+    }
+    QCOMPARE(differ, 1); // the stranger's passage, and the typo took
+    QCOMPARE(TForm1::translated("Идти на рык"), u"Идти на рык"_s);
+}

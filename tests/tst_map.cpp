@@ -6,7 +6,7 @@
 #include "map.h"
 #include "mapwindow.h"
 #include "roads.h"
-#include "scenekey.h"
+#include "snapshot.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -42,12 +42,7 @@ private slots:
 private:
     // The explorer's scene a layout scene stands for.
     int explored(int layoutScene) const { return m_byKey.value(layout->scenes[layoutScene].key, -1); }
-    QString keyOf(int scene) const
-    {
-        const Scene &seen = map.scenes[scene];
-        const Configuration &c = graph.configurations[seen.configuration];
-        return sceneKey(c.visible, c.hasBread, c.endCaption, c.endHeight, seen.passage);
-    }
+    QString keyOf(int scene) const { return map.scenes[scene].id; }
     // What the explorer says these roads uncover: its scenes, and the options taken in each.
     QPair<QSet<int>, QSet<QPair<int, QString>>> uncovered(const QList<QStringList> &roads) const
     {
@@ -70,7 +65,7 @@ private:
         for (const QStringList &road : roads) {
             Game game;
             for (const QString &option : road) {
-                const QString key = sceneKey(*game.form);
+                const QString key = SceneSnapshot::of(*game.form).id();
                 if (!game.click(option))
                     qFatal("not visible: %s", qPrintable(option));
                 steps.insert({key, option});
@@ -106,7 +101,7 @@ void TestMap::init()
 // options, leading to the same scenes, captioned as the buttons are.
 void TestMap::theLayoutIsTheStory()
 {
-    QCOMPARE(layout->find(sceneKey(*Game().form)), layout->start);
+    QCOMPARE(layout->find(SceneSnapshot::of(*Game().form).id()), layout->start);
     int scenes = 0;
     for (int index = 0; index < layout->scenes.size(); ++index) {
         const MapScene &scene = layout->scenes[index];
@@ -227,7 +222,7 @@ void TestMap::roadsLeadToTheScene()
         QCOMPARE(game->form->ButtonGameOver->caption(), c.endCaption);
         if (!expected.ended)
             QCOMPARE(HasBread, c.hasBread);
-        QCOMPARE(sceneKey(*game->form), layout->scenes[index].key);
+        QCOMPARE(SceneSnapshot::of(*game->form).id(), layout->scenes[index].key);
     }
 }
 
@@ -257,7 +252,7 @@ void TestMap::goingBack()
     QVERIFY(window && window->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The monster without the bread is where the player is.
-    QCOMPARE(window->current(), layout->find(sceneKey(*game.form)));
+    QCOMPARE(window->current(), layout->find(SceneSnapshot::of(*game.form).id()));
 
     const int seen = int(uncovered(roads).first.size());
     QTreeView *list = window->list();
@@ -286,7 +281,7 @@ void TestMap::goingBack()
             QTRY_VERIFY(game.form->isActiveWindow());
             QTest::keyClick(game.form.get(), Qt::Key_Z, Qt::ControlModifier);
             const auto before = replay(road.mid(0, road.size() - 1));
-            QCOMPARE(sceneKey(*game.form), sceneKey(*before->form));
+            QCOMPARE(SceneSnapshot::of(*game.form).id(), SceneSnapshot::of(*before->form).id());
         }
     }
     // Going back to an ending is not reaching it again.
@@ -372,7 +367,7 @@ void TestMap::zoomAndPan()
 void TestMap::theListReadsAsTheMap()
 {
     MapWindow window(*layout);
-    window.showProgress(stepsOf({kWithBread}), sceneKey(*replay(kWithBread)->form));
+    window.showProgress(stepsOf({kWithBread}), SceneSnapshot::of(*replay(kWithBread)->form).id());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(window.list());
@@ -385,8 +380,8 @@ void TestMap::theListReadsAsTheMap()
             names << item->text(QAccessible::Name);
     }
     const int start = layout->start;
-    const int stranger = layout->find(sceneKey(*replay({"Button0Var4"})->form));
-    const int darkness = layout->find(sceneKey(*replay(kWithBread)->form));
+    const int stranger = layout->find(SceneSnapshot::of(*replay({"Button0Var4"})->form).id());
+    const int darkness = layout->find(SceneSnapshot::of(*replay(kWithBread)->form).id());
     // The two first scenes collapsed, the current one open with its five exits, none taken.
     QCOMPARE(names.mid(0, 3),
         (QStringList{layout->scenes[start].label, layout->scenes[stranger].label,

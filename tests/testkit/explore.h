@@ -13,6 +13,7 @@
 // a click that writes nothing leaves the text of the scene it was made in.
 
 #include "game.h"
+#include "snapshot.h"
 
 #include <QApplication>
 #include <QHash>
@@ -49,6 +50,8 @@ struct Transition
     QString message; // the message window's text, when one was shown
     bool writes = false; // the click changed the pane
     QStringList passage; // the pane's paragraphs after the click
+    QString sceneId; // the id of the scene after the click
+    bool sameId = false; // the click left the scene's id as it was (it changed nothing)
 };
 
 struct StoryGraph
@@ -57,6 +60,7 @@ struct StoryGraph
     QList<QStringList> roads; // shortest road to each configuration
     QList<QStringList> passages; // the pane's paragraphs when each was first reached
     QList<Transition> transitions;
+    QString startId; // the opening question's scene id
 };
 
 // The catalogue row of a button; nullptr for a name that is not an option.
@@ -133,6 +137,7 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
     {
         Game start;
         reach(start, {});
+        graph.startId = SceneSnapshot::of(*start.form).id();
     }
     // Breadth first, so each road found is a shortest one.
     for (int from = 0; from < graph.configurations.size() && from < kMostConfigurations; ++from) {
@@ -143,11 +148,14 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
             QObject::connect(game->form->Memo1->document(), &QTextDocument::contentsChanged, game->form.get(),
                 [&writes] { writes = true; });
             Transition transition;
+            const QString idBefore = SceneSnapshot::of(*game->form).id();
             transition.from = from;
             transition.button = option;
             transition.messageShown = clickThrough(*game, option, &transition.message);
             transition.writes = writes;
             transition.passage = game->lines();
+            transition.sceneId = SceneSnapshot::of(*game->form).id();
+            transition.sameId = transition.sceneId == idBefore;
             transition.to = reach(*game, graph.roads[from] + QStringList{option});
             if (step)
                 step(before, transition, *game);
@@ -167,6 +175,7 @@ struct Scene
     QStringList passage;
     bool ended = false;
     bool bread = false; // the hero carries the bread here (for an ending: on some road to it)
+    QString id; // as the window names it (SceneSnapshot::id()) when the scene is first reached
 };
 
 struct SceneStep
@@ -210,26 +219,29 @@ inline SceneMap scenesOf(const StoryGraph &graph)
         transitionsFrom[graph.transitions[t].from] << t;
 
     SceneMap map;
-    auto reach = [&](int configuration, const QStringList &passage) {
+    auto reach = [&](int configuration, const QStringList &passage, const QString &sceneId) {
         const Configuration &seen = graph.configurations[configuration];
         const QString key = SceneMap::key(seen, passage);
         int id = map.index.value(key, -1);
         if (id < 0) {
             id = int(map.scenes.size());
             map.index.insert(key, id);
-            map.scenes << Scene{configuration, passage, seen.ended(), false};
+            map.scenes << Scene{configuration, passage, seen.ended(), false, sceneId};
             map.leaving << QHash<QString, int>{};
         }
         map.scenes[id].bread = map.scenes[id].bread || seen.hasBread;
         return id;
     };
 
-    reach(0, graph.passages[0]);
+    reach(0, graph.passages[0], graph.startId);
     for (int from = 0; from < map.scenes.size(); ++from) {
         const Scene scene = map.scenes[from];
         for (const int t : transitionsFrom[scene.configuration]) {
             const Transition &transition = graph.transitions[t];
-            const int to = reach(transition.to, transition.writes ? transition.passage : scene.passage);
+            // A click that changes nothing leaves this scene's id, whichever scene of the
+            // configuration the walk made it in.
+            const int to = reach(transition.to, transition.writes ? transition.passage : scene.passage,
+                transition.sameId ? scene.id : transition.sceneId);
             map.steps << SceneStep{from, t, to};
             map.leaving[from].insert(transition.button, to);
         }

@@ -1,5 +1,5 @@
 #include "explore.h"
-#include "scenekey.h"
+#include "format1.h"
 #include "textdiff.h"
 #include "transcript.h"
 
@@ -82,11 +82,8 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         if (sharing[label] > 1)
             label += u" (%1)"_s.arg(++numbered[label]);
         const bool win = scene.passage.value(scene.passage.size() - 1) == congratulation;
-        const Configuration &seen = graph.configurations[scene.configuration];
-        // The game's map finds the scene by this key; a label is not unique.
-        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label),
-            u"scene="_s
-                + quoted(sceneKey(seen.visible, seen.hasBread, seen.endCaption, seen.endHeight, scene.passage))};
+        // The game's map finds the scene by its id; a label is not unique.
+        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label), u"scene="_s + quoted(scene.id)};
         // After an ending the bread no longer counts: the restart gives it back.
         if (win)
             attributes << u"shape=doubleoctagon, style=filled, penwidth=2, fillcolor=gold"_s;
@@ -135,6 +132,20 @@ QStringList linesOf(QString text)
     return text.split(u'\n');
 }
 
+// Each scene's format-1 digest and its id, a line each: the table the record
+// upgrades format-1 steps with.
+QString format1Scenes(const StoryGraph &graph, const SceneMap &map)
+{
+    QStringList lines;
+    for (const Scene &scene : map.scenes) {
+        const Configuration &seen = graph.configurations[scene.configuration];
+        lines << format1SceneKey(seen.visible, seen.hasBread, seen.endCaption, seen.endHeight, scene.passage) + u' '
+                + scene.id;
+    }
+    lines.sort();
+    return lines.join(u'\n') + u'\n';
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,12 +159,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption transcript(u"transcript"_s, u"Print the transcript instead of the map."_s);
     const QCommandLineOption check(u"check"_s,
         u"Print nothing; compare with <file> instead, and on a difference print a unified diff and fail."_s, u"file"_s);
-    parser.addOptions({transcript, check});
+    const QCommandLineOption format1(
+        u"format1-scenes"_s, u"Print each scene's digest as the first release's record named it, and its id."_s);
+    parser.addOptions({transcript, check, format1});
     parser.process(application);
 
     QString drawn;
     if (parser.isSet(transcript)) {
         drawn = storyTranscript();
+    } else if (parser.isSet(format1)) {
+        const StoryGraph graph = exploreStory();
+        drawn = format1Scenes(graph, scenesOf(graph));
     } else {
         const StoryGraph graph = exploreStory();
         drawn = storyMap(graph, scenesOf(graph));
