@@ -34,6 +34,35 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
     return qint64(number);
 }
 
+// Release 1.0.0's scenes: each one's format-1 digest and its id. Read when a step needs it.
+const QHash<QString, QString> &format1SceneIds()
+{
+    static const QHash<QString, QString> ids = [] {
+        QHash<QString, QString> ids;
+        QFile table(u":/kvarbelo/format1-scenes.txt"_s);
+        if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+            return ids;
+        while (!table.atEnd()) {
+            const QByteArray line = table.readLine().trimmed();
+            const qsizetype space = line.indexOf(' ');
+            if (!line.startsWith('#') && space > 0)
+                ids.insert(QString::fromLatin1(line.left(space)), QString::fromLatin1(line.mid(space + 1)));
+        }
+        return ids;
+    }();
+    return ids;
+}
+
+// A step as format 2 writes it: a format-1 digest becomes the scene's id.
+QString upgradedStep(const QString &step)
+{
+    const qsizetype space = step.indexOf(u' ');
+    if (space != 16)
+        return step;
+    const QString id = format1SceneIds().value(step.left(space));
+    return id.isEmpty() ? step : id + step.mid(space);
+}
+
 std::optional<QDateTime> dateTime(const QJsonValue &value)
 {
     const QDateTime when = QDateTime::fromString(value.toString(), Qt::ISODate);
@@ -214,6 +243,9 @@ bool EndingsRecord::save()
     const std::optional<Contents> disk = readFile(true);
     if (!disk)
         return fail(u"the file there cannot be read, nor moved aside"_s);
+    // An old release's file is kept as it was before the first save upgrades it.
+    if (disk->format1 && !keepFormat1Copy())
+        return fail(u"cannot keep a copy of the first format's file"_s);
     m_base = *disk;
     m_view = withChanges(m_base);
 
@@ -253,6 +285,9 @@ bool EndingsRecord::save()
     }
     if (!file.commit())
         return fail(file.errorString());
+    // Forgotten, the record leaves nothing of the old file behind either.
+    if (m_forgotten)
+        QFile::remove(QDir(m_folder).filePath(QLatin1String(kFormat1Copy)));
 
     m_view.object = object;
     m_base = m_view;
@@ -274,8 +309,11 @@ std::optional<EndingsRecord::Contents> EndingsRecord::readFile(bool mayMoveAside
     // One that is there but cannot be opened is not broken: leave it be.
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    std::optional<Contents> contents = parse(file.readAll());
+    const QByteArray bytes = file.readAll();
+    std::optional<Contents> contents = parse(bytes);
     file.close();
+    if (contents && contents->format1)
+        m_format1 = bytes;
     if (contents || !mayMoveAside)
         return contents;
     const QString aside = moveAside();
@@ -295,8 +333,10 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
     Contents contents;
     contents.object = document.object();
     const QJsonObject &object = contents.object;
-    if (!wholeNumber(object.value(u"format")))
+    const std::optional<qint64> format = wholeNumber(object.value(u"format"));
+    if (!format)
         return std::nullopt;
+    contents.format1 = *format == 1;
 
     // Every field that this version knows must have its type; anything else is a
     // broken file, moved aside whole rather than half read and written over.
@@ -334,7 +374,7 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
     for (const QJsonValue &step : steps.toArray()) {
         if (!step.isString())
             return std::nullopt;
-        contents.steps.insert(step.toString());
+        contents.steps.insert(upgradedStep(step.toString()));
     }
 
     const QJsonValue size = object.value(u"mapSize");
@@ -347,6 +387,16 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
         contents.mapSize = QSize(int(*width), int(*height));
     }
     return contents;
+}
+
+bool EndingsRecord::keepFormat1Copy()
+{
+    const QString copy = QDir(m_folder).filePath(QLatin1String(kFormat1Copy));
+    if (QFile::exists(copy))
+        return true;
+    QSaveFile file(copy);
+    return file.open(QIODevice::WriteOnly) && file.write(m_format1) == m_format1.size() && file.flush()
+        && file.commit();
 }
 
 QString EndingsRecord::moveAside()

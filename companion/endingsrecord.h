@@ -30,8 +30,14 @@ public:
         QDateTime last;
     };
 
-    static constexpr int kFormat = 1;
+    // Format 2 names the map's scenes by their ids; format 1 (release 1.0.0) by a digest
+    // of their texts, which the record reads through the table of that release's scenes
+    // and, on the first save, keeps a copy of beside the file (kFormat1Copy) until the
+    // record is forgotten. A later format is read for what this version knows and
+    // written back with the rest as it was, never as an earlier format.
+    static constexpr int kFormat = 2;
     static constexpr char kFileName[] = "endings.json";
+    static constexpr char kFormat1Copy[] = "endings.json.format-1";
 
     // The record in the given folder; nothing is read until it is needed.
     explicit EndingsRecord(const QString &folder);
@@ -49,7 +55,7 @@ public:
     bool wasPressed(const QString &option) const;
     QSet<QString> pressedOptions() const;
     bool markPressed() const;
-    // The map's: each step taken, an option pressed in a scene ("<scene key> <option>"),
+    // The map's: each step taken, an option pressed in a scene ("<scene id> <option>"),
     // which "pressed" cannot tell apart where an option stands in several scenes; and
     // the map window's last size (empty: never set).
     QSet<QString> steps() const;
@@ -82,6 +88,7 @@ private:
         bool mark = false;
         QSet<QString> steps;
         QSize mapSize;
+        bool format1 = false; // read from a format-1 file
     };
 
     // The file as it is now; a file that cannot be read is moved aside (when
@@ -90,12 +97,15 @@ private:
     std::optional<Contents> readFile(bool mayMoveAside);
     static std::optional<Contents> parse(const QByteArray &bytes);
     QString moveAside();
+    // Before the first save over a format-1 file, a copy of it as it was read.
+    bool keepFormat1Copy();
     Contents withChanges(Contents contents) const;
     void warnOnce(const QString &reason);
 
     QString m_folder;
     bool m_loaded = false;
     Contents m_base; // the file as last read or written
+    QByteArray m_format1; // the file's bytes when it was read as format 1, for its copy
     Contents m_view; // m_base with this game's changes
     // This game's changes since the last save.
     QHash<QString, Ending> m_reached;

@@ -5,6 +5,7 @@
 #include "explore.h"
 #include "font.h"
 #include "keys.h"
+#include "mapmodel.h"
 #include "promises.h"
 #include "roads.h"
 
@@ -87,6 +88,8 @@ private slots:
     void aFailedSaveKeepsItsEndingsForTheNext();
     void aNearlyFullDiskKeepsTheRecord();
     void forgetting();
+    void aFirstFormatRecordIsUpgraded();
+    void aLaterFormatKeepsWhatItHolds();
 
     // The record under the window.
     void theBookAfterARestart();
@@ -244,6 +247,93 @@ void TestEndings::aNearlyFullDiskKeepsTheRecord()
     QCOMPARE(later.ending(u"Button0Var1Click"_s).last, kTuesday);
     QCOMPARE(later.ending(u"Button5Var3Click"_s).times, 1);
     QCOMPARE(later.pressedOptions(), QSet<QString>({"Button0Var1", "Button0Var4"}));
+}
+
+// A record that release 1.0.0 made (tests/fixtures/endings-format1.json: six endings, the
+// full win twice, the marks on, a walk on the map and its window resized), read by this
+// release and saved: nothing is lost, and the old file is kept beside the new one.
+void TestEndings::aFirstFormatRecordIsUpgraded()
+{
+    QTemporaryDir folder;
+    const QByteArray old = contentsOf(QFINDTESTDATA("fixtures/endings-format1.json"));
+    QVERIFY(!old.isEmpty());
+    const QJsonObject before = QJsonDocument::fromJson(old).object();
+    writeFile(folder.filePath(u"endings.json"_s), old);
+
+    auto check = [&](const EndingsRecord &record, int found) {
+        const QJsonObject endings = before.value(u"endings").toObject();
+        QCOMPARE(endings.size(), 6);
+        for (auto it = endings.begin(); it != endings.end(); ++it) {
+            const EndingsRecord::Ending ending = record.ending(it.key());
+            QCOMPARE(ending.times, it->toObject().value(u"times").toInteger());
+            QCOMPARE(ending.first, QDateTime::fromString(it->toObject().value(u"first").toString(), Qt::ISODate));
+            QCOMPARE(ending.last, QDateTime::fromString(it->toObject().value(u"last").toString(), Qt::ISODate));
+        }
+        QCOMPARE(record.ending(u"Button5Var2Click:bread"_s).times, 2);
+        QCOMPARE(Endings::found(record), found);
+        QCOMPARE(record.pressedOptions().size(), before.value(u"pressed").toArray().size());
+        QVERIFY(record.markPressed());
+        QCOMPARE(record.mapSize(), QSize(900, 640));
+
+        // Every step is now in the scene's id, and the map shows what release 1.0.0's did.
+        QSet<TakenStep> steps;
+        for (const QString &step : record.steps()) {
+            const qsizetype space = step.indexOf(u' ');
+            QVERIFY2(StoryLayout::builtIn().find(step.left(space)) >= 0, qPrintable(step));
+            steps.insert({step.left(space), step.mid(space + 1)});
+        }
+        QCOMPARE(steps.size(), before.value(u"steps").toArray().size());
+        const ExploredMap map(StoryLayout::builtIn(), steps);
+        QCOMPARE(map.scenes().size(), 34); // 28 scenes and the 6 endings' restart marks
+        QCOMPARE(map.takenExits().size(), 33);
+        QCOMPARE(map.unknownExits().size(), 47);
+    };
+
+    EndingsRecord record(folder.path());
+    check(record, 6);
+    QVERIFY(record.reach(u"Button0Var1Click"_s, kTuesday));
+    QVERIFY(record.save());
+    QCOMPARE(contentsOf(folder.filePath(u"endings.json.format-1"_s)), old);
+    QCOMPARE(jsonOf(record.path()).value(u"format").toInt(), 2);
+    EndingsRecord later(folder.path());
+    check(later, 7);
+    QCOMPARE(later.ending(u"Button0Var1Click"_s).times, 1);
+
+    // The copy goes only when the player forgets the record.
+    later.forget();
+    QVERIFY(later.save());
+    QVERIFY(!QFile::exists(folder.filePath(u"endings.json.format-1"_s)));
+}
+
+// A file from a later release: what this one knows is read, the rest written back as it
+// was, and the format stays the later one.
+void TestEndings::aLaterFormatKeepsWhatItHolds()
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(u"endings.json"_s), R"({
+        "format": 3,
+        "endings": {"Button0Var1Click": {"times": 2, "first": "2026-12-14T10:00:00Z", "last": "2026-12-15T10:00:00Z",
+                                         "rating": 5},
+                    "SomeLaterEndingClick": {"times": 1, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}},
+        "steps": ["FormCreate:bread Button0Var1"],
+        "language": "en",
+        "achievements": ["first blood"]
+    })");
+    EndingsRecord record(folder.path());
+    QCOMPARE(record.ending(u"Button0Var1Click"_s).times, 2);
+    QVERIFY(!record.reach(u"Button0Var1Click"_s, kWednesday));
+    QVERIFY(record.save());
+
+    const QJsonObject after = jsonOf(record.path());
+    QCOMPARE(after.value(u"format").toInt(), 3);
+    QCOMPARE(after.value(u"achievements").toArray(), QJsonArray{u"first blood"_s});
+    QCOMPARE(after.value(u"language").toString(), u"en"_s);
+    const QJsonObject endings = after.value(u"endings").toObject();
+    QCOMPARE(endings.value(u"SomeLaterEndingClick").toObject().value(u"times").toInt(), 1);
+    QCOMPARE(endings.value(u"Button0Var1Click").toObject().value(u"times").toInt(), 3);
+    QCOMPARE(endings.value(u"Button0Var1Click").toObject().value(u"rating").toInt(), 5);
+    QCOMPARE(after.value(u"steps").toArray(), QJsonArray{u"FormCreate:bread Button0Var1"_s});
+    QVERIFY(!QFile::exists(folder.filePath(u"endings.json.format-1"_s)));
 }
 
 void TestEndings::forgetting()
