@@ -5,340 +5,340 @@
     <name>Companion</name>
     <message>
         <source>Отменить</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Повторить</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Новая игра</source>
-        <translation type="unfinished"></translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Прочитать снова</source>
-        <translation type="unfinished"></translation>
+        <translation>Read Again</translation>
     </message>
     <message>
         <source>Меню</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Начать заново?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start again?</translation>
     </message>
     <message>
         <source>Да</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>Endings</name>
     <message>
         <source>Концовки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Endings…</translation>
     </message>
     <message>
         <source>Отмечать пройденные варианты</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark Options Already Chosen</translation>
     </message>
     <message>
         <source>Новая концовка: %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>New ending: %1 of %2</translation>
     </message>
     <message>
         <source>уже выбирали</source>
-        <translation type="unfinished"></translation>
+        <translation>chosen before</translation>
     </message>
 </context>
 <context>
     <name>EndingsBook</name>
     <message>
         <source>Концовки</source>
-        <translation type="unfinished"></translation>
+        <translation>Endings</translation>
     </message>
     <message>
         <source>Забыть найденные концовки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget Endings Found…</translation>
     </message>
     <message>
         <source> — полная победа</source>
-        <translation type="unfinished"></translation>
+        <translation> — full victory</translation>
     </message>
     <message>
         <source>dd.MM.yyyy HH:mm</source>
         <extracomment>The date and time an ending was first reached, as QDateTime::toString() reads them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy &apos;at&apos; HH:mm</translation>
     </message>
     <message numerus="yes">
         <source>%1 раз</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 time</numerusform>
+            <numerusform>%1 times</numerusform>
         </translation>
     </message>
     <message>
         <source>, впервые </source>
-        <translation type="unfinished"></translation>
+        <translation>, first on </translation>
     </message>
     <message>
         <source>Найдено концовок: %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Endings found: %1 of %2</translation>
     </message>
     <message>
         <source>Найденные концовки не сохраняются: не удалось записать %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The endings found are not being saved: could not write %1</translation>
     </message>
     <message>
         <source>Забыть все найденные концовки и пройденные варианты? Этого не вернуть.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget all the endings found and all the options chosen? This cannot be undone.</translation>
     </message>
     <message>
         <source>Забыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Первый вопрос</source>
-        <translation type="unfinished"></translation>
+        <translation>The First Question</translation>
     </message>
     <message>
         <source>Незнакомец</source>
-        <translation type="unfinished"></translation>
+        <translation>The Stranger</translation>
     </message>
     <message>
         <source>Темнота и котел</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dark and the Cauldron</translation>
     </message>
     <message>
         <source>Чудовище</source>
-        <translation type="unfinished"></translation>
+        <translation>The Monster</translation>
     </message>
     <message>
         <source>Зал чертей</source>
-        <translation type="unfinished"></translation>
+        <translation>The Hall of Devils</translation>
     </message>
     <message>
         <source>Пари с чертом</source>
-        <translation type="unfinished"></translation>
+        <translation>A Wager with a Devil</translation>
     </message>
     <message>
         <source>Желания</source>
-        <translation type="unfinished"></translation>
+        <translation>The Wishes</translation>
     </message>
     <message>
         <source>Черт на Куличках</source>
-        <translation type="unfinished"></translation>
+        <translation>The Devil at Kulichki</translation>
     </message>
     <message>
         <source>Древний космонавт</source>
-        <translation type="unfinished"></translation>
+        <translation>The Ancient Astronaut</translation>
     </message>
     <message>
         <source>Эра на выбор</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick an Era, Any Era</translation>
     </message>
     <message>
         <source>Не та эра</source>
-        <translation type="unfinished"></translation>
+        <translation>Right Year, Wrong Era</translation>
     </message>
     <message>
         <source>Можно закрывать программу</source>
-        <translation type="unfinished"></translation>
+        <translation>It&apos;s Now Safe to Close the Game</translation>
     </message>
     <message>
         <source>Хлебом по голове</source>
-        <translation type="unfinished"></translation>
+        <translation>Assault with a Deadly Loaf</translation>
     </message>
     <message>
         <source>Сходил за хлебушком</source>
-        <translation type="unfinished"></translation>
+        <translation>Just Popped Out for Bread</translation>
     </message>
     <message>
         <source>Пошел, куда послали</source>
-        <translation type="unfinished"></translation>
+        <translation>Told Where to Go, He Went</translation>
     </message>
     <message>
         <source>Нет так нет</source>
-        <translation type="unfinished"></translation>
+        <translation>No Means No</translation>
     </message>
     <message>
         <source>Сверху капает яд</source>
-        <translation type="unfinished"></translation>
+        <translation>Poison on Tap</translation>
     </message>
     <message>
         <source>Досиделись</source>
-        <translation type="unfinished"></translation>
+        <translation>Sit Happens</translation>
     </message>
     <message>
         <source>Людоеды спешат на помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannibals to the Rescue</translation>
     </message>
     <message>
         <source>Влип насовсем</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuck Till Kingdom Come</translation>
     </message>
     <message>
         <source>Лип и лип</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticking With It</translation>
     </message>
     <message>
         <source>Голлм!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gollm!</translation>
     </message>
     <message>
         <source>Суп из Васи</source>
-        <translation type="unfinished"></translation>
+        <translation>Cream of Vasya</translation>
     </message>
     <message>
         <source>Слишком болтливый</source>
-        <translation type="unfinished"></translation>
+        <translation>Too Chatty to Live</translation>
     </message>
     <message>
         <source>Чудовища быстрее</source>
-        <translation type="unfinished"></translation>
+        <translation>Monsters Run Faster</translation>
     </message>
     <message>
         <source>Скользкое горло</source>
-        <translation type="unfinished"></translation>
+        <translation>Went Down Smoothly</translation>
     </message>
     <message>
         <source>Чудовище легло спать</source>
-        <translation type="unfinished"></translation>
+        <translation>Let Sleeping Monsters Lie</translation>
     </message>
     <message>
         <source>Обратной дороги нет</source>
-        <translation type="unfinished"></translation>
+        <translation>There&apos;s No Going Back</translation>
     </message>
     <message>
         <source>Домой не вернуться</source>
-        <translation type="unfinished"></translation>
+        <translation>You Can&apos;t Go Home Again</translation>
     </message>
     <message>
         <source>Собрат КиберДемона</source>
-        <translation type="unfinished"></translation>
+        <translation>CyberDemon&apos;s New Brother</translation>
     </message>
     <message>
         <source>Откормили и съели</source>
-        <translation type="unfinished"></translation>
+        <translation>Fed, Then Fed On</translation>
     </message>
     <message>
         <source>Карьера в аду</source>
-        <translation type="unfinished"></translation>
+        <translation>A Hell of a Career</translation>
     </message>
     <message>
         <source>Съеден в 21-м веке</source>
-        <translation type="unfinished"></translation>
+        <translation>A 21st-Century Snack</translation>
     </message>
     <message>
         <source>Даже имени не спросил</source>
-        <translation type="unfinished"></translation>
+        <translation>Didn&apos;t Even Ask Your Name</translation>
     </message>
     <message>
         <source>Тезок не едим</source>
-        <translation type="unfinished"></translation>
+        <translation>We Don&apos;t Eat Namesakes</translation>
     </message>
     <message>
         <source>Две левые ноги</source>
-        <translation type="unfinished"></translation>
+        <translation>Two Left Feet</translation>
     </message>
     <message>
         <source>Вот спасибо!</source>
-        <translation type="unfinished"></translation>
+        <translation>Why, Thank You!</translation>
     </message>
     <message>
         <source>Голодная невеста</source>
-        <translation type="unfinished"></translation>
+        <translation>A Bride with an Appetite</translation>
     </message>
     <message>
         <source>Дульсимо без грима</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulsimo au Naturel</translation>
     </message>
     <message>
         <source>Мир на пять секунд</source>
-        <translation type="unfinished"></translation>
+        <translation>Five Seconds of World Peace</translation>
     </message>
     <message>
         <source>Глюки Windows 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 2100 Has Encountered a Problem</translation>
     </message>
     <message>
         <source>Тырмано до конца жизни</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyrmano on Loop for Life</translation>
     </message>
     <message>
         <source>Штурм &quot;Дома-2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Storming the Reality Show</translation>
     </message>
     <message>
         <source>Диски без видика</source>
-        <translation type="unfinished"></translation>
+        <translation>All Discs, No Player</translation>
     </message>
     <message>
         <source>Лопнул от смеха</source>
-        <translation type="unfinished"></translation>
+        <translation>Split His Sides</translation>
     </message>
     <message>
         <source>Люди в черном</source>
-        <translation type="unfinished"></translation>
+        <translation>Men in Black</translation>
     </message>
     <message>
         <source>Двадцать тонн Поттера</source>
-        <translation type="unfinished"></translation>
+        <translation>Twenty Tons of Potter</translation>
     </message>
     <message>
         <source>Экспонат зоопарка</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoo Exhibit, Vintage 2006</translation>
     </message>
     <message>
         <source>Мальдивы с хлебушком</source>
-        <translation type="unfinished"></translation>
+        <translation>The Maldives, Bread Included</translation>
     </message>
     <message>
         <source>Тоска по хлебушку</source>
-        <translation type="unfinished"></translation>
+        <translation>Homesick for Bread</translation>
     </message>
     <message>
         <source>Катя и самооборона</source>
-        <translation type="unfinished"></translation>
+        <translation>Katya and the Art of Self-Defence</translation>
     </message>
     <message>
         <source>Нечем угостить Катю</source>
-        <translation type="unfinished"></translation>
+        <translation>Katya&apos;s Dinner Date</translation>
     </message>
     <message>
         <source>Ни черта не надо</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a Devil of a Thing</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Справка — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Help — %1</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Кварбело — шуточный текстовый квест. Вася идёт из магазина домой с пятью булками хлеба, и тут из-под земли вылезает мужичонка и отправляет его «на Кулички», к Чёрту, за второй волшебной синей ногой по имени Кварбело. Читайте каждый отрывок в окне текста и выбирайте, что делать Васе, кнопками под ним. Большинство выборов кончают игру (концовок 45); после каждой концовки кнопка THE END начинает игру заново с первого вопроса. Донесёт ли Вася хлеб, решает несколько поздних поворотов, и полная победа — только с хлебом до последней сцены.
@@ -377,1008 +377,1043 @@ Enter, Escape, пробел — закрыть его
 Ctrl+колесо мыши, Ctrl+плюс, Ctrl+минус — масштаб
 Стрелки, перетаскивание мышью — сдвинуть карту
 Escape — закрыть карту</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvarbelo — a comic text quest. Vasya is walking home from the shop with five loaves of bread when a little man climbs out of the ground and sends him &quot;to the Devil at Kulichki&quot; to fetch a second magic blue leg called Kvarbelo. Read each passage in the text pane and choose what Vasya does with the buttons under it. Most choices end the game (there are 45 endings); after every ending the THE END button starts the game again from the first question. A few late turns decide whether Vasya gets his bread through, and there is a full victory — but only with the bread carried all the way to the last scene.
+
+Keys
+
+Game
+Ctrl+Z, Backspace — undo the last choice: go back to the scene before it, just as it was; again and again, back to the first question of this game
+Ctrl+Shift+Z, Ctrl+Y — redo the undone choices, until a new one is made
+Ctrl+N — new game: the first question, as after THE END; in the middle of a game it first asks &quot;Start again?&quot; (Enter — yes, Escape — no)
+Ctrl+H — the book of endings: how many of the 45 you have found, and which; Escape or Enter closes it
+Ctrl+M — the map: the scenes you have already seen, the exits you have taken, and a &quot;?&quot; in place of the rest
+Ctrl+Q — quit
+Ctrl+L — Русский: the whole game in Russian (the same key in the Russian game — &quot;English&quot;)
+F1 — this help; Escape closes it
+R (К in the Russian layout) — for a screen reader: read the current passage again
+Shift+F10, the context menu key, the right mouse button away from the option buttons — the game&apos;s menu: the same actions, and &quot;Mark Options Already Chosen&quot; — a corner mark on the options you have already chosen in any game
+All these keys work in the Russian keyboard layout too.
+
+Choosing
+Down, Up — go to the next or previous option in reading order: top to bottom, then left to right
+Right, Left — the same along a row of options side by side (the thimbles)
+Space, Enter — choose the option in focus
+1 … 9 — choose the first … ninth option in reading order, wherever the focus is, with the numeric keypad&apos;s digits too; where the options are labelled with digits (the thimbles &quot;1&quot;, &quot;1&quot;, &quot;1&quot;, &quot;2&quot;), a digit chooses the first option with that label
+Tab, Shift+Tab — move between the text and the visible options
+
+Text
+Arrow keys, Page Up, Page Down, Home, End, Space — move through the text and scroll it
+Ctrl+A, Ctrl+C — select all, copy
+
+Message window
+Enter, Escape, Space — close it
+
+Map
+Double-click on a scene, or Enter on it in the list — go back to it: the game starts again and plays the shortest known way there; undo leads back along that way
+Ctrl+mouse wheel, Ctrl+plus, Ctrl+minus — zoom
+Arrow keys, dragging with the mouse — move the map
+Escape — close the map</translation>
     </message>
 </context>
 <context>
     <name>Map</name>
     <message>
         <source>Карта…</source>
-        <translation type="unfinished"></translation>
+        <translation>Map…</translation>
     </message>
 </context>
 <context>
     <name>MapWindow</name>
     <message>
         <source>Карта</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Сцены</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenes</translation>
     </message>
     <message>
         <source>Конец: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ending: </translation>
     </message>
     <message>
         <source> (вы здесь)</source>
-        <translation type="unfinished"></translation>
+        <translation> (you are here)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>1000 год до н.э.</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 BC</translation>
     </message>
     <message>
         <source>2000 год любой эры</source>
-        <translation type="unfinished"></translation>
+        <translation>The year 2000 of any era</translation>
     </message>
     <message>
         <source>1961 год до н.э.</source>
-        <translation type="unfinished"></translation>
+        <translation>1961 BC</translation>
     </message>
     <message>
         <source>1961 год н.э.</source>
-        <translation type="unfinished"></translation>
+        <translation>1961 AD</translation>
     </message>
     <message>
         <source>Убежать</source>
-        <translation type="unfinished"></translation>
+        <translation>Run away</translation>
     </message>
     <message>
         <source>Яростно защищаться от незнакомца пятью булками свежего черного хлеба высшего сорта весом по 0,8 кг булка</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiercely fend off the stranger with five loaves of fresh top-grade black bread, 0.8 kg per loaf</translation>
     </message>
     <message>
         <source>Пойти дальше</source>
-        <translation type="unfinished"></translation>
+        <translation>Walk on</translation>
     </message>
     <message>
         <source>Спросить у незнакомца дорогу</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask the stranger the way</translation>
     </message>
     <message>
         <source>Поиграть с ним в гляделки</source>
-        <translation type="unfinished"></translation>
+        <translation>Have a staring contest with him</translation>
     </message>
     <message>
         <source>Идти</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Играть в гляделки</source>
-        <translation type="unfinished"></translation>
+        <translation>Have a staring contest</translation>
     </message>
     <message>
         <source>Накормить хлебушком бедного мужичка</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed the poor little fellow some nice bread</translation>
     </message>
     <message>
         <source>Да</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Сидеть на месте</source>
-        <translation type="unfinished"></translation>
+        <translation>Sit tight</translation>
     </message>
     <message>
         <source>Идти на рык</source>
-        <translation type="unfinished"></translation>
+        <translation>Head towards the roar</translation>
     </message>
     <message>
         <source>Идти в другую сторону, только бы подальше отсюда</source>
-        <translation type="unfinished"></translation>
+        <translation>Go the other way, anywhere, as long as it&apos;s far from here</translation>
     </message>
     <message>
         <source>Прыгать на месте</source>
-        <translation type="unfinished"></translation>
+        <translation>Jump up and down</translation>
     </message>
     <message>
         <source>Подманить рычащего с помощью хлебушка</source>
-        <translation type="unfinished"></translation>
+        <translation>Lure the roarer out with some nice bread</translation>
     </message>
     <message>
         <source>Звать на помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Call for help</translation>
     </message>
     <message>
         <source>Ждать конца света</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for the end of the world</translation>
     </message>
     <message>
         <source>Тупо липнуть</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupidly stick around</translation>
     </message>
     <message>
         <source>Сидеть</source>
-        <translation type="unfinished"></translation>
+        <translation>Sit</translation>
     </message>
     <message>
         <source>Поговорить</source>
-        <translation type="unfinished"></translation>
+        <translation>Talk</translation>
     </message>
     <message>
         <source>Поиграть в гляделки</source>
-        <translation type="unfinished"></translation>
+        <translation>Have a staring contest</translation>
     </message>
     <message>
         <source>Накормить</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed it</translation>
     </message>
     <message>
         <source>Предложить хлебушек</source>
-        <translation type="unfinished"></translation>
+        <translation>Offer it some nice bread</translation>
     </message>
     <message>
         <source>Убежать, пока не поздно</source>
-        <translation type="unfinished"></translation>
+        <translation>Run away before it&apos;s too late</translation>
     </message>
     <message>
         <source>Гордо подчиниться воле, надеясь застрять в горле у чудища</source>
-        <translation type="unfinished"></translation>
+        <translation>Proudly submit to its will, hoping to get stuck in the monster&apos;s throat</translation>
     </message>
     <message>
         <source>Идти на пятый уровень</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to level five</translation>
     </message>
     <message>
         <source>Не быть</source>
-        <translation type="unfinished"></translation>
+        <translation>Not to be</translation>
     </message>
     <message>
         <source>Идти дальше</source>
-        <translation type="unfinished"></translation>
+        <translation>Go on</translation>
     </message>
     <message>
         <source>Вернуться назад и поискать другой путь</source>
-        <translation type="unfinished"></translation>
+        <translation>Go back and look for another way</translation>
     </message>
     <message>
         <source>Использовать Кварбело</source>
-        <translation type="unfinished"></translation>
+        <translation>Use Kvarbelo</translation>
     </message>
     <message>
         <source>Позвать на помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Call for help</translation>
     </message>
     <message>
         <source>Ждать</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait</translation>
     </message>
     <message>
         <source>четвертый уровень</source>
-        <translation type="unfinished"></translation>
+        <translation>level four</translation>
     </message>
     <message>
         <source>Бежать за чертенком</source>
-        <translation type="unfinished"></translation>
+        <translation>Chase the imp</translation>
     </message>
     <message>
         <source>Плюнуть на все и пойти домой</source>
-        <translation type="unfinished"></translation>
+        <translation>Say &quot;to hell with it&quot; and go home</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Сдаться</source>
-        <translation type="unfinished"></translation>
+        <translation>Give up</translation>
     </message>
     <message>
         <source>Саня и Артем</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanya and Artyom</translation>
     </message>
     <message>
         <source>Дима и Оля</source>
-        <translation type="unfinished"></translation>
+        <translation>Dima and Olya</translation>
     </message>
     <message>
         <source>Толя и Черт</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolya and Devil</translation>
     </message>
     <message>
         <source>Черт знает, как их зовут</source>
-        <translation type="unfinished"></translation>
+        <translation>The devil only knows what they&apos;re called</translation>
     </message>
     <message>
         <source>Коля и Евлампий</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolya and Evlampy</translation>
     </message>
     <message>
         <source>Кварбело</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvarbelo</translation>
     </message>
     <message>
         <source>Тумпасси</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumpassi</translation>
     </message>
     <message>
         <source>Девушку красивую, умную, верную, сильную и миллиард евро в мелких купюрах. Ах да, и вертолет</source>
-        <translation type="unfinished"></translation>
+        <translation>A girl who is beautiful, clever, faithful and strong, and a billion euros in small notes. Oh yes, and a helicopter</translation>
     </message>
     <message>
         <source>Дульсимо и живую</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulsimo, live and in person</translation>
     </message>
     <message>
         <source>Другие варианты...</source>
-        <translation type="unfinished"></translation>
+        <translation>More wishes...</translation>
     </message>
     <message>
         <source>Предыдущие варианты...</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous wishes...</translation>
     </message>
     <message>
         <source>Мир во всем мире</source>
-        <translation type="unfinished"></translation>
+        <translation>World peace</translation>
     </message>
     <message>
         <source>Бесплатный пожизненный спутниковый Интернет и комп с установленной и не тормозящей Unreal 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>Free satellite Internet for life, and a PC with Unreal 2100 installed that doesn&apos;t lag</translation>
     </message>
     <message>
         <source>Полное собрание сочинений Тырмано в mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>The complete works of Tyrmano in mp3</translation>
     </message>
     <message>
         <source>Сжечь &quot;Дом-2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Burn down the &quot;Big Brother&quot; house</translation>
     </message>
     <message>
         <source>Полное собрание КВНов 1961 - 2006 на DVD</source>
-        <translation type="unfinished"></translation>
+        <translation>The complete Eurovision Song Contest 1961 - 2006 on DVD</translation>
     </message>
     <message>
         <source>DVD-проигрыватель, чтобы все-таки посмотреть полное собрание КВНов 1961-2006</source>
-        <translation type="unfinished"></translation>
+        <translation>A DVD player, so I can actually watch the complete Eurovision 1961-2006</translation>
     </message>
     <message>
         <source>Узнать, есть ли жизнь на Марсе и что она делает с Юпитером</source>
-        <translation type="unfinished"></translation>
+        <translation>Find out if there&apos;s life on Mars, and what it&apos;s doing to Jupiter</translation>
     </message>
     <message>
         <source>Полное собрание книг про Гарри Поттера</source>
-        <translation type="unfinished"></translation>
+        <translation>The complete Harry Potter books</translation>
     </message>
     <message>
         <source>Машину времени</source>
-        <translation type="unfinished"></translation>
+        <translation>A time machine</translation>
     </message>
     <message>
         <source>Спросить дорогу до Черта, на Кулички</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask the way to the Devil, at Kulichki</translation>
     </message>
     <message>
         <source>Идти по воле сердца</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow your heart</translation>
     </message>
     <message>
         <source>Идите и вы от Демона, а то он возродится еще.</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;d better walk away from the Demon too, before he respawns.</translation>
     </message>
     <message>
         <source>Далее</source>
-        <translation type="unfinished"></translation>
+        <translation>Onwards</translation>
     </message>
     <message>
         <source>Миллион евро в мелких купюрах наличными, пять миллиардов на счет в швейцарском банке, дом на Мальдивах и вертолет</source>
-        <translation type="unfinished"></translation>
+        <translation>A million euros cash in small notes, five billion in a Swiss bank account, a house on the Maldives and a helicopter</translation>
     </message>
     <message>
         <source>Девушку красивую и умную</source>
-        <translation type="unfinished"></translation>
+        <translation>A girl, beautiful and clever</translation>
     </message>
     <message>
         <source>Ни черта мне от тебя, Черт, не надо</source>
-        <translation type="unfinished"></translation>
+        <translation>I want not a damned thing from you, Devil</translation>
     </message>
     <message>
         <source>Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let&apos;s begin, shall we. In what year was the first flight into space? I mean a successful, human one, and the human came back alive. Think fast, you have 30 seconds.</translation>
     </message>
     <message>
         <source>Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик.</source>
-        <translation type="unfinished"></translation>
+        <translation>You lost. Perhaps that&apos;s how the stars aligned. Perhaps Providence does not wish you to learn the whole of this game&apos;s complex and tangled plot. Or perhaps the Curse of Kvarbelo simply struck!! Are you scared? I&apos;m not. Have another little go.</translation>
     </message>
     <message>
         <source>Текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Именно такой вопрос был задан нашему герою, но Квакенко не принял его правильный ответ, а начал вдруг прыгать и скакать, крича что-то несусветное и тыча в глаза герою чем-то синим и вонючим. &quot;ААА!&quot; - вскричал герой и проснулся.</source>
-        <translation type="unfinished"></translation>
+        <translation>That very question was put to our hero, but Kvakenko rejected his correct answer and suddenly began hopping and prancing, yelling gibberish and jabbing something blue and smelly in his eyes. &quot;AAAH!&quot; - cried our hero, and woke up.</translation>
     </message>
     <message>
         <source>День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем называть его Васей, вы не против? Условно нет.) шел домой из магазина, нагруженный пятью булками хлеба. Внезапно из-под земли вылез мужичонка и начал пристально смотреть на нашего героя. &quot;Интрига&quot;, - подумал Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>The day began strangely... Trying to get Kvakenko out of his head, our hero (we&apos;ll call him Vasya, any objections? Provisionally, no.) was walking home from the shop with five loaves of bread. Suddenly a little man climbed out of the ground and stared hard at our hero. &quot;The plot thickens&quot;, - thought Vasya.</translation>
     </message>
     <message>
         <source>Итак, мы продолжаем нашу компьютерную игру на умение баловаться с кнопками &quot;мыши&quot;. Вопрос: Что делать Васе?</source>
-        <translation type="unfinished"></translation>
+        <translation>And so we continue our computer game of skill at fiddling with the &quot;mouse&quot; buttons. Question: What should Vasya do?</translation>
     </message>
     <message>
         <source>THE END</source>
-        <translation type="unfinished"></translation>
+        <translation>THE END</translation>
     </message>
     <message>
         <source>Вася сидел на одном месте в течение дня, питаясь запасами хлеба и капающей сверху водой. Будем сидеть дальше или можно уже идти?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya sat on the same spot all day, living on his bread supplies and the water dripping from above. Shall we keep sitting, or can we go now?</translation>
     </message>
     <message>
         <source>Вася сидел на месте весь день, питаясь черт знает чем и ловя капли воды, падающие сверху. А потом он отравился, когда сверху начал капать яд, и вы проиграли.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya sat there all day, living on the devil knows what and catching drops of water from above. Then poison began to drip from above, he was poisoned, and you lost.</translation>
     </message>
     <message>
         <source>Вася пошел на рык и увидел чудовище.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya followed the roar and saw a monster.</translation>
     </message>
     <message>
         <source>Вася долго скитался по темноте и даже влип во что-то. После тщетных попыток выбраться он понял, что надо что-то делать. Что именно, скажете вы, потому что после долгого скитания у Васи абсолютно атрофировалась тяга к принятию собственных решений.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya wandered the darkness for ages and even got stuck in something. After futile attempts to get free, he realised something had to be done. What exactly? You tell him: after all that wandering, Vasya&apos;s urge to make his own decisions had completely atrophied.</translation>
     </message>
     <message>
         <source>Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?</source>
-        <translation type="unfinished"></translation>
+        <translation>The floor gave way under Vasya and he fell right into a big empty cauldron. Luckily, no injuries, but he must get out of the cauldron. So what do you think he should do?</translation>
     </message>
     <message>
         <source>На запах вкусненького и крики &quot;Цыпа-цыпа-цыпа!&quot; из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на</source>
-        <translation type="unfinished"></translation>
+        <translation>Lured by a tasty smell and cries of &quot;Chick-chick-chick!&quot;, a big monster came out of the dark and distant past and gobbled up all the bread at once, then, finding no water nearby, died of thirst. So the road is clear to</translation>
     </message>
     <message>
         <source>Вы с Васей все же досиделись и Вася умер от голодной смерти. Бедный Вася...</source>
-        <translation type="unfinished"></translation>
+        <translation>You and Vasya sat and sat, and Vasya died of starving to death. Poor Vasya...</translation>
     </message>
     <message>
         <source>На помощь пришли людоеды и съели Васю. У вас есть часочек, пока переваривается Вася. Бегите лучше отсюда, а?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannibals came to the rescue and ate Vasya. You have an hour while Vasya is digested. Better run for it, eh?</translation>
     </message>
     <message>
         <source>Внезапно настал конец света и Вася понял, что и выбираться-то уже некуда. Поэтому он устроился поудобнее и влип насовсем. До свидания, с вами была игра &quot;Кварбело&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Suddenly the world ended, and Vasya realised there was nowhere left to get out to. So he got comfy and stuck for good. Goodbye, you&apos;ve been watching... er, playing &quot;Kvarbelo&quot;!</translation>
     </message>
     <message>
         <source>Вася лип и лип, а потом умер от голодной смерти.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya stuck around and around, then starved to death.</translation>
     </message>
     <message>
         <source>Кварбело прекрасно ходила по стенам, поэтому Вася без труда взобрался на край котла и увидел рядом лестницу. Спустившись, он немного побродил по коридорам, пока не вышел в большой зал, где прыгали черти и летали комары.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvarbelo walked superbly on walls, so Vasya easily climbed to the rim of the cauldron and saw a ladder nearby. Going down it, he roamed the corridors for a bit, then came out into a big hall where devils hopped and mosquitoes flew.</translation>
     </message>
     <message>
         <source>На крики прибежали черти и хорошо отштрафовали Васю за порчу казенного имущества, отняв у него все вещи и деньги. Голый и нищий Вася долго скитался по подземным коридорам, пока не скрючился, стал синим и кричать: &quot;Голлм!&quot;. Вот что бывает, когда надеешься на других.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devils ran up at the shouts and fined Vasya hard for damaging state property, taking all his things and money. Naked and broke, Vasya roamed the tunnels for ages, until he grew hunched, turned blue and started croaking: &quot;Gollm!&quot;. That&apos;s what comes of relying on others.</translation>
     </message>
     <message>
         <source>В котел полилась лава, и Вася сварился. Мда, плохо получилось.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lava filled the cauldron and Vasya boiled. Hmm, that went badly.</translation>
     </message>
     <message>
         <source>Они смотрели друг на друга, и каждый знал, что один из них - чужой.</source>
-        <translation type="unfinished"></translation>
+        <translation>They stared at each other, and each knew one of them was an alien.</translation>
     </message>
     <message>
         <source>Вдруг к нему подбежали чертенята и начали клянчить:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suddenly some imps ran up to him and started begging:</translation>
     </message>
     <message>
         <source>- Дядь, дай копеечку!</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mister, gimme a penny!</translation>
     </message>
     <message>
         <source>- Нету у меня копеечки.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I haven&apos;t got a penny.</translation>
     </message>
     <message>
         <source>- Ну дай две копеечки!</source>
-        <translation type="unfinished"></translation>
+        <translation>- Two pennies, then!</translation>
     </message>
     <message>
         <source>- Ну нету у меня двух копеечек.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Well, I haven&apos;t got two pennies.</translation>
     </message>
     <message>
         <source>- Дядя, ты злой. Дай три копеечки.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mister, you&apos;re mean. Three pennies!</translation>
     </message>
     <message>
         <source>- Нету у меня трех копеечек.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I haven&apos;t got three pennies.</translation>
     </message>
     <message>
         <source>На трех рублях Вася заметил, что чертенят стало меньше. На десяти рублях двадцати трех копеечках он понял, что чертенок остался один. Наконец, когда он рассвирепел и полез за Кварбело, чтобы показать чертенку, что у него есть, он понял, что его обокрали дочиста. Поняв, что Вася уже все понял, чертенок убежал.</source>
-        <translation type="unfinished"></translation>
+        <translation>At three pounds Vasya noticed that there were fewer imps. At ten pounds twenty-three pence he realised that only one imp was left. At last, when he lost his temper and reached for Kvarbelo to show the imp what he&apos;d got, he realised he had been robbed clean. Realising that Vasya had realised it all, the imp ran off.</translation>
     </message>
     <message>
         <source>А домой Вася не вернется, а я и забыл. Жаль, но придется отбросить этот вариант. Возвращайтесь назад и попробуйте еще раз.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oh, but Vasya can&apos;t go home, I clean forgot. Pity, but we&apos;ll have to scrap that option. Go back and try again.</translation>
     </message>
     <message>
         <source>Итак, Вася пошел по воле сердца и наткнулся на КиберДемона.</source>
-        <translation type="unfinished"></translation>
+        <translation>So Vasya followed his heart and ran into the CyberDemon.</translation>
     </message>
     <message>
         <source>- Ты не отсюда, - заметил Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- You&apos;re not local, - Vasya noted.</translation>
     </message>
     <message>
         <source>- Да, я не отсюда, - заметил КиберДемон.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No, I&apos;m not local, - noted the CyberDemon.</translation>
     </message>
     <message>
         <source>Но почему Вася наткнулся именно на КиберДемона?</source>
-        <translation type="unfinished"></translation>
+        <translation>But why was it the CyberDemon Vasya ran into?</translation>
     </message>
     <message>
         <source>- ХЛЕБ!! - вскрикнул КиберДемон. - Я знаю, почему ты здесь! Ты захотел убить меня этими булками! Этими аппетитными булочками по 0,8 кг каждая! - и умер от голода.</source>
-        <translation type="unfinished"></translation>
+        <translation>- BREAD!! - cried the CyberDemon. - I know why you&apos;re here! You came to kill me with those loaves! Those yummy loaves, 0.8 kg each! - and starved to death.</translation>
     </message>
     <message>
         <source>А Вася от греха подальше отошел подальше и спросил дорогу до Черта на Кулички.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya moved away from sin, far away, and asked the way to the Devil at Kulichki.</translation>
     </message>
     <message>
         <source>- Ты не отсюда, - заметил КиберДемон.</source>
-        <translation type="unfinished"></translation>
+        <translation>- You&apos;re not local, - noted the CyberDemon.</translation>
     </message>
     <message>
         <source>- Да, я не отсюда, - заметил Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No, I&apos;m not local, - Vasya noted.</translation>
     </message>
     <message>
         <source>Но почему КиберДемон наткнулся именно на Васю?</source>
-        <translation type="unfinished"></translation>
+        <translation>But why was it Vasya the CyberDemon ran into?</translation>
     </message>
     <message>
         <source>Подумал-подумал Демон над этим вопросом и превратил Васю в своего собрата.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Demon pondered and pondered, and turned Vasya into a fellow demon.</translation>
     </message>
     <message>
         <source>Вася благодарит вас за такую подставу. Поэтому возвращайтесь и подумайте, что сделали не так.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya thanks you for this stitch-up. So go back and think about what you did wrong.</translation>
     </message>
     <message>
         <source>- Тебя как зовут? - поинтересовался Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- What&apos;s your name? - Vasya inquired.</translation>
     </message>
     <message>
         <source>- Катя.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Katya.</translation>
     </message>
     <message>
         <source>- Да что ж ты такой! На что мне две Кварбело! Мне правая была нужна!</source>
-        <translation type="unfinished"></translation>
+        <translation>- What are you like! What use are two Kvarbelos! I needed the right one!</translation>
     </message>
     <message>
         <source>На Куличках было пусто. Слишком пусто.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulichki was empty. Too empty.</translation>
     </message>
     <message>
         <source>- ЗАЧЕМ ТЫ ПОЯВИЛСЯ ЗДЕСЬ, СМЕРТНЫЙ?! - спросил громовой голос.</source>
-        <translation type="unfinished"></translation>
+        <translation>- WHY HAST THOU COME HITHER, MORTAL?! - asked a thunderous voice.</translation>
     </message>
     <message>
         <source>- Я ищу Черта на Куличках, - сказал Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I seek the Devil at Kulichki, - said Vasya.</translation>
     </message>
     <message>
         <source>- Ой! А ведь это же я, - сказал громовой голос.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oh! Why, that&apos;s me, - said the thunderous voice.</translation>
     </message>
     <message>
         <source>- Мне нужна Кварбело.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I need a Kvarbelo.</translation>
     </message>
     <message>
         <source>- Зачем?</source>
-        <translation type="unfinished"></translation>
+        <translation>- Why?</translation>
     </message>
     <message>
         <source>- Ну, у меня уже есть одна, и мне надо вторую. И еще я хочу домой.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Well, I&apos;ve got one already, I need the other. And I want to go home.</translation>
     </message>
     <message>
         <source>- А еще что ты хочешь?</source>
-        <translation type="unfinished"></translation>
+        <translation>- What else do you want?</translation>
     </message>
     <message>
         <source>И очутился Вася дома, и был у него дом теперь на Мальдивах, и встретил его знакомый мужичонка. А Вася просто ничего не сказал ему, а просто сунул ему обе задние ноги и распрощался, не обращая на крики про то, что обе ноги левые.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya found himself at home, and home was now on the Maldives, and the familiar little man was there to meet him. Vasya said nothing at all, simply shoved both hind legs at him and said goodbye, ignoring the shouts that both legs were left ones.</translation>
     </message>
     <message>
         <source>И хранил Вася как память свой хлебушек родной, черный, по 0.8 кг весом булка.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya kept his dear old bread as a keepsake: good black bread, 0.8 kg a loaf.</translation>
     </message>
     <message>
         <source>И жил Вася долго, но скучал очень на Мальдивах по хлебушку родному, черному, 0.8 кг булочка.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya lived long, but on the Maldives he sorely missed his dear black bread, 0.8 kg a loaf.</translation>
     </message>
     <message>
         <source>И появилась рядом с ним девушка невиданной красоты. И тут Вася понял, что он тут с ней стоит чумазый, держит хлеб и ногу какую-то синюю, да еще заднюю, и ему еще как-то впечатление надо произвести.</source>
-        <translation type="unfinished"></translation>
+        <translation>And beside him appeared a girl of unheard-of beauty. And it dawned on Vasya that here he stood, filthy, holding some bread and a blue leg of some sort, a hind one at that, and somehow he had to make an impression.</translation>
     </message>
     <message>
         <source>- Э... Ты голодна? - спросил наш непутевый герой.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Er... Are you hungry? - asked our hapless hero.</translation>
     </message>
     <message>
         <source>- Да. - И она съела в один присест весь хлебушек, который он так долго на себе таскал.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Yes. - And in one sitting she ate all the bread he had lugged about for so long.</translation>
     </message>
     <message>
         <source>И оказались они дома у Васи, а рядом появился тот самый мужичонка. Вася передал ему ноги, а мужичонка их отбросил и вскричал:</source>
-        <translation type="unfinished"></translation>
+        <translation>And they were at Vasya&apos;s, and the very same little man appeared. Vasya handed him the legs, but the man flung them aside and cried:</translation>
     </message>
     <message>
         <source>И хотел мужичонка зарезать Васю, а Катя взяла и сделала захват.</source>
-        <translation type="unfinished"></translation>
+        <translation>The little man went to knife Vasya, but Katya put him in an armlock.</translation>
     </message>
     <message>
         <source>Мораль: люди, учитесь техникам самообороны.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moral: people, learn self-defence.</translation>
     </message>
     <message>
         <source>Да, кстати: поздравляю! Вы прошли этот квест!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oh, and congratulations! You&apos;ve finished the quest!</translation>
     </message>
     <message>
         <source>И появилась рядом с ним девушка невиданной красоты. И тут Вася понял, что он тут с ней стоит чумазый, держит ногу какую-то синюю, да еще заднюю, и ему еще как-то впечатление надо произвести.</source>
-        <translation type="unfinished"></translation>
+        <translation>And beside him appeared a girl of unheard-of beauty. And it dawned on Vasya that here he stood, filthy, holding a blue leg of some sort, a hind one at that, and somehow he had to make an impression.</translation>
     </message>
     <message>
         <source>Он не знал, что сказать, а только смотрел на нее. И тут она выпалила:</source>
-        <translation type="unfinished"></translation>
+        <translation>He didn&apos;t know what to say, and just stared at her. Then she blurted out:</translation>
     </message>
     <message>
         <source>- А у тебя есть что поесть? А то я голодна.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Got anything to eat? I&apos;m starving.</translation>
     </message>
     <message>
         <source>- Нет, - честно признался Вася. И девушка съела Васю. Эх, если бы были с ним верные 5 булок хлебушка...</source>
-        <translation type="unfinished"></translation>
+        <translation>- No, - Vasya honestly admitted. And the girl ate Vasya. Oh, if only he&apos;d had his five trusty loaves with him...</translation>
     </message>
     <message>
         <source>Мораль: в знакомстве все пригодится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moral: on a date, everything helps.</translation>
     </message>
     <message>
         <source>И очутился Вася дома, и было у него в руках две задние ноги. А его встретил дома знакомый мужичонка. Вася передал ему ноги, а мужичонка их отбросил и вскричал:</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya found himself at home, holding two hind legs. The familiar little man was waiting there. Vasya handed him the legs, but the man flung them aside and cried:</translation>
     </message>
     <message>
         <source>И зарезал Васю. Вот такая игра. Вообще-то, вы выиграли, потому что Вася пришел домой, просто это был не лучший финал.</source>
-        <translation type="unfinished"></translation>
+        <translation>And stabbed Vasya. That&apos;s the game for you. Technically you won, since Vasya got home; it just wasn&apos;t the best ending.</translation>
     </message>
     <message>
         <source>- Ты кто? - спросил Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Who are you? - asked Vasya.</translation>
     </message>
     <message>
         <source>- Я - Чудовище.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I&apos;m the Monster.</translation>
     </message>
     <message>
         <source>- А имя у тебя есть?</source>
-        <translation type="unfinished"></translation>
+        <translation>- Got a name, then?</translation>
     </message>
     <message>
         <source>- А зачем? Все, когда меня видят, кричат &quot;Чудовище!&quot; и бегут. А я их ем. Давай я и тебя съем, а то ты болтливый.</source>
-        <translation type="unfinished"></translation>
+        <translation>- What for? Everyone who sees me screams &quot;Monster!&quot; and runs. And I eat them. Let me eat you too, you&apos;re chatty.</translation>
     </message>
     <message>
         <source>И чудовище съело Васю.</source>
-        <translation type="unfinished"></translation>
+        <translation>And the monster ate Vasya.</translation>
     </message>
     <message>
         <source>Через час чудище не выдержало и убежало. Путь свободен! Куда дальше?</source>
-        <translation type="unfinished"></translation>
+        <translation>An hour later the monster cracked and ran. The way is clear! Where now?</translation>
     </message>
     <message>
         <source>Чудовище настигло Васю, разорвало на куски и съело самый крупный.</source>
-        <translation type="unfinished"></translation>
+        <translation>The monster caught Vasya, tore him to pieces and ate the biggest one.</translation>
     </message>
     <message>
         <source>Мораль: не убегайте от чудовищ, они все равно быстрее.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moral: don&apos;t run away from monsters, they&apos;re faster anyway.</translation>
     </message>
     <message>
         <source>- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?</source>
-        <translation type="unfinished"></translation>
+        <translation>- You fed me, - said the monster, having eaten three loaves and washed them down with water from the pond at its side. - For that I&apos;ll show you the way to Kulichki... well, to level five. To go, or not to be?</translation>
     </message>
     <message>
         <source>Маневр не прошел, у чудища оказалось скользкое горло. Копец Васеньке...</source>
-        <translation type="unfinished"></translation>
+        <translation>Manoeuvre failed: the monster had a slippery throat. Curtains for Vasya...</translation>
     </message>
     <message>
         <source>- Ну, не будешь так не будешь, - сказало чудовище и улеглось спать.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Well, not to be it is, - said the monster, and lay down to sleep.</translation>
     </message>
     <message>
         <source>Зря, милейший! Васёк и так мучается, а вы ему жизнь усложняете. Нехорошо!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad move, dear sir! Vasya suffers enough, and you make his life harder. Shame!</translation>
     </message>
     <message>
         <source>В общем, вы проиграли. Возвращайтесь и сделайте правильный выбор.</source>
-        <translation type="unfinished"></translation>
+        <translation>In short, you lost. Go back and make the right choice.</translation>
     </message>
     <message>
         <source>Не нашли вы другой путь, перезапустите игру и идите уж обратно.</source>
-        <translation type="unfinished"></translation>
+        <translation>No other way found. Restart the game and go back, for heaven&apos;s sake.</translation>
     </message>
     <message>
         <source>- Извините, мне нужна Кварбело! - крикнул Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Excuse me, I need a Kvarbelo! - shouted Vasya.</translation>
     </message>
     <message>
         <source>- Идите к Черту! - ответили Васе.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Go to the Devil! - Vasya was told.</translation>
     </message>
     <message>
         <source>Вася вышел в большой зал, где прыгали черти и летали комары.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya came into a big hall where devils hopped and mosquitoes flew.</translation>
     </message>
     <message>
         <source>И обратился Вася в бегство. И на этом закончилось все приключение. Можете закрывать программу.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya turned and fled. And thus ended the whole adventure. You may close the program now.</translation>
     </message>
     <message>
         <source>Откуда-то справа донесся рык. Итак, я второй раз вас спрашиваю: что делать? Как быть?</source>
-        <translation type="unfinished"></translation>
+        <translation>A roar came from the right. I ask you for the second time: What is to be done? What now?</translation>
     </message>
     <message>
         <source>Вы забили незнакомца до смерти и вас посадили в тюрьму. Между прочим, это даже не было самообороной. Эх, какой же вы кровожадный, а Васечка и мучается...</source>
-        <translation type="unfinished"></translation>
+        <translation>You beat the stranger to death and were sent to prison. It wasn&apos;t even self-defence, by the way. Oh, how bloodthirsty you are, and poor Vasya is the one who suffers...</translation>
     </message>
     <message>
         <source>Едва Вася сделал шаг, незнакомец набросился на него и разорвал на куски. Мелкие куски. Вот тебе и сходил Вася за хлебушком...</source>
-        <translation type="unfinished"></translation>
+        <translation>The moment Vasya took a step, the stranger pounced and tore him to pieces. Small pieces. So much for popping out for some bread...</translation>
     </message>
     <message>
         <source>&quot;Иди ты...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Go to...&quot;</translation>
     </message>
     <message>
         <source>Что делать дальше?</source>
-        <translation type="unfinished"></translation>
+        <translation>What next?</translation>
     </message>
     <message>
         <source>Вася издавна был чемпионом города по игре в гляделки. Он мог часами глядеть врагу в глаза, потому что мог спать с открытыми глазами. Он переиграл последнего противника еще в десятом классе, поэтому уже успел соскучиться по соперникам. Надо сказать, что незнакомец тоже был не прост. Когда Большой Колокол разбудил город в двенадцать ночи, незнакомец не выдержал и сказал:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya had long been the town staring-contest champion. He could stare an enemy in the eye for hours, because he could sleep with his eyes open. He had beaten his last opponent back in tenth grade, so by now he was quite starved of rivals. It must be said that the stranger was no pushover either. When the Great Bell woke the town at midnight, the stranger cracked and said:</translation>
     </message>
     <message>
         <source>- Ну что ж, вы мне подходите.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Well then, you&apos;ll do.</translation>
     </message>
     <message>
         <source>Не отрывая глаз от глаз Васи, он вытащил из кармана длинную синюю конечность и продолжил:</source>
-        <translation type="unfinished"></translation>
+        <translation>Never taking his eyes off Vasya&apos;s eyes, he pulled a long blue limb from his pocket and went on:</translation>
     </message>
     <message>
         <source>- Я вижу, что вы обладаете мощным взглядом. Он станет вашим оружием. А поможет вам вот это. Это - Кварбело. Сейчас я хочу, чтобы вы пошли к Черту на Кулички и победили его. Вы играли в Диабло?.. По глазам вижу, что да. Итак, я даю вам вот эту ногу, вы идете к черту и забираете у него любой ценой вторую такую же ногу, потому что моя лошадь уже хромает.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I see that you possess a mighty gaze. It shall be your weapon. And this will help you. This is Kvarbelo. Now I want you to go to the Devil at Kulichki and defeat him. Have you played Diablo?.. I can see from your eyes that you have. So: I give you this leg, you go to the Devil and take from him, at any cost, a second leg just like it, because my horse is already limping.</translation>
     </message>
     <message>
         <source>Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках были только 5 булок хлеба и Кварбело.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya came to only in the darkness. The stranger was gone. No one to have a staring contest with: the dark stared from every side, and you can&apos;t penalise the dark for a false start. All he held were 5 loaves of bread and Kvarbelo.</translation>
     </message>
     <message>
         <source>Съев все пять булок, незнакомец сказал:</source>
-        <translation type="unfinished"></translation>
+        <translation>The stranger ate all five loaves and said:</translation>
     </message>
     <message>
         <source>- Вы интересный человек. Я дарю вам за это мою Кварбело.</source>
-        <translation type="unfinished"></translation>
+        <translation>- You&apos;re an interesting man. For that, I give you my Kvarbelo.</translation>
     </message>
     <message>
         <source>С этими словами он вытащил из кармана длинную синюю конечность и дал Васе.</source>
-        <translation type="unfinished"></translation>
+        <translation>With that he pulled a long blue limb out of his pocket and gave it to Vasya.</translation>
     </message>
     <message>
         <source>- Я хочу, чтобы вы пошли к Черту на Кулички и забрали у него вторую такую же. Потому что на трехногой лошади далеко не уедешь. Когда вы мне отдадите обе ноги, я вам щедро заплачу. Договорились?</source>
-        <translation type="unfinished"></translation>
+        <translation>- I want you to go to the Devil at Kulichki and take from him a second one just like it. Because you won&apos;t get far on a three-legged horse. When you bring me both legs, I shall pay you handsomely. Deal?</translation>
     </message>
     <message>
         <source>Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках была только Кварбело.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya came to only in the darkness. The stranger was gone. No one to have a staring contest with: the dark stared from every side, and you can&apos;t penalise the dark for a false start. All he held was Kvarbelo.</translation>
     </message>
     <message>
         <source>Ну, нет так нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Well, no means no.</translation>
     </message>
     <message>
         <source>Вася настиг чертенка прямо перед тем, как он хотел прыгнуть в закрывающийся потайной лаз.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya caught up with the imp just as he was about to dive into a secret hatch that was closing.</translation>
     </message>
     <message>
         <source>- Говори, куда вы дели мои вещи!</source>
-        <translation type="unfinished"></translation>
+        <translation>- Talk! Where are my things?</translation>
     </message>
     <message>
         <source>- Моя не трогала! Моя не понимай! - начал оправдываться чертенок, но после демонстративного пинка признался:</source>
-        <translation type="unfinished"></translation>
+        <translation>- Me no touch! Me no understand! - the imp began to protest, but after a demonstrative kick he confessed:</translation>
     </message>
     <message>
         <source>- Мы их спрятали. Здесь недалеко, пойдем, покажу.</source>
-        <translation type="unfinished"></translation>
+        <translation>- We hid them. It&apos;s not far, come on, I&apos;ll show you.</translation>
     </message>
     <message>
         <source>Но Вася просто взял его за шкирку и заставил показывать дорогу. Вскоре они пришли к взрослому черту.</source>
-        <translation type="unfinished"></translation>
+        <translation>But Vasya just took him by the scruff and made him lead the way. Soon they came to a grown-up devil.</translation>
     </message>
     <message>
         <source>- Отпусти сына, человек, - сказал черт.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Let my son go, human, - said the devil.</translation>
     </message>
     <message>
         <source>- Верните вещи.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Return my things.</translation>
     </message>
     <message>
         <source>- Значит, так. Ты отпускаешь сына, а я...</source>
-        <translation type="unfinished"></translation>
+        <translation>- Right. You let my son go, and I...</translation>
     </message>
     <message>
         <source>- Возвращаешь мне вещи.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Give me back my things.</translation>
     </message>
     <message>
         <source>- Нет. Я даю тебе один шанс их вернуть. Вот, смотри: три наперстка. В один я кладу шарик. Если сможешь проследить, где этот наперсток, отдам тебе твою штуку.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No. I give you one chance to win them back. Look here: three thimbles. I put a ball under one. If you can keep track of that thimble, I&apos;ll give you back your thingy.</translation>
     </message>
     <message>
         <source>- Нет, отдай так, а то побью обоих.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No, hand it over, or I thump you both.</translation>
     </message>
     <message>
         <source>Чертенок вывернулся и убежал.</source>
-        <translation type="unfinished"></translation>
+        <translation>The imp wriggled free and fled.</translation>
     </message>
     <message>
         <source>- Вот видишь, - улыбнулся черт, - у тебя нет другого выбора. Я ставлю твою штуку, ты... себя. Идет?</source>
-        <translation type="unfinished"></translation>
+        <translation>- There, you see, - the devil smiled, - you have no choice. I stake your thingy, you... yourself. Deal?</translation>
     </message>
     <message>
         <source>Итак, наш герой согласился.</source>
-        <translation type="unfinished"></translation>
+        <translation>And so our hero agreed.</translation>
     </message>
     <message>
         <source>Даны три пронумерованных наперстка: 1, 1 и 1. Выберите номер наперстка, в котором находится шарик.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here are three numbered thimbles: 1, 1 and 1. Choose the number of the thimble with the ball under it.</translation>
     </message>
     <message>
         <source>И остался Вася жить там вечно, и питался черт знает чем, потому что кормили его черти, а когда откормили, то съели. Конец игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya stayed there for ever, eating devil knows what, since devils fed him, and when they&apos;d fattened him up, they ate him. Game over.</translation>
     </message>
     <message>
         <source>Вы ответили верно. Вася свободен!</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct answer! Vasya is free!</translation>
     </message>
     <message>
         <source>Итак, Вася получил свой артефакт и пришел к черту на Кулички. Правда, уже без хлебушка, который он уж и забыл, где потерял.</source>
-        <translation type="unfinished"></translation>
+        <translation>So Vasya got his artefact back and came to the Devil at Kulichki. Minus the bread, though: he&apos;d forgotten where he lost it.</translation>
     </message>
     <message>
         <source>Наперстка с таким номером не было, и чертяка засчитал вам техническое поражение.</source>
-        <translation type="unfinished"></translation>
+        <translation>No thimble bore that number, and the old devil ruled you out on a technicality.</translation>
     </message>
     <message>
         <source>И по Вашей вине Вася поступил в рабство, закончил рабство, устроился на местную работу, стал начальником, сменил Дьявола на посту... в общем, хорошо поработали, молодец!</source>
-        <translation type="unfinished"></translation>
+        <translation>And all because of you, Vasya enrolled in slavery, graduated from slavery, got a job locally, became the boss, took over from Satan himself... all in all, good work, well done!</translation>
     </message>
     <message>
         <source>Итак, Вася не смог ответить на вопрос с одним вариантом ответа. Впрочем, черт понял, что начал заикаться и быстро поменял задание.</source>
-        <translation type="unfinished"></translation>
+        <translation>So Vasya failed a question with only one possible answer. Still, the devil realised he&apos;d begun to stutter and quickly changed the task.</translation>
     </message>
     <message>
         <source>У черта есть 3 сына. Один из них был пойман им в Вологде. Пойманный в Москве - сын купца. Пойманный в аду - это Вася, достойный сын своих родителей. Как зовут двоих других сыновей?</source>
-        <translation type="unfinished"></translation>
+        <translation>The devil has 3 sons. One of them he caught in Vologda. The one caught in Moscow is a merchant&apos;s son. The one caught in hell is Vasya, a worthy son of his parents. What are the other two called?</translation>
     </message>
     <message>
         <source>Пока Вася думал, черт развернул бутербродик с кровяной колбаской и начал трапезу. &quot;Хлеб белый Московский&quot; - отметил про себя... то есть про бутербродик Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>While Vasya was thinking, the devil unwrapped a blood-sausage sandwich and began his meal. &quot;Moscow white loaf&quot; - Vasya noted to himself... or rather, to the sandwich.</translation>
     </message>
     <message>
         <source>Примечание от автора игры: этот вопрос не так нелогичен, как может показаться на первый взгляд. Просто логика здесь несколько иная.</source>
-        <translation type="unfinished"></translation>
+        <translation>A note from the game&apos;s author: this question is not as illogical as it may seem at first glance. The logic here is just a little different.</translation>
     </message>
     <message>
         <source>- Чтобы купец, да еще Московский, своего сына Артемом назвал? Вы в каком веке живете? - рассмеялся черт.</source>
-        <translation type="unfinished"></translation>
+        <translation>- A Moscow merchant naming his son trendy Artyom? What century do you live in? - the devil laughed.</translation>
     </message>
     <message>
         <source>- В 21-м, - невинно ответил Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The 21st, - said Vasya innocently.</translation>
     </message>
     <message>
         <source>- А? Да? Стареем, стареем... - признался черт. - Я его еще в восемнадцатом поймал ведь... или семнадцатом, сейчас и не вспомню. Вот что: закушу-ка я, а то память уже ни к черту стала.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Eh? Really? Getting old, getting old... - the devil admitted. - I caught him in the eighteenth... or the seventeenth, I forget. Tell you what: I&apos;ll have a bite, my memory&apos;s gone to the devil.</translation>
     </message>
     <message>
         <source>И он съел Васю. Зато теперь черт помнит, что он съел его в 21-м веке. Вот так время приходит к существам.</source>
-        <translation type="unfinished"></translation>
+        <translation>And he ate Vasya. Now the devil knows he ate him in the 21st century. That&apos;s how time catches up with monsters.</translation>
     </message>
     <message>
         <source>Черт аж подавился бутербродиком.</source>
-        <translation type="unfinished"></translation>
+        <translation>The devil choked on his sandwich.</translation>
     </message>
     <message>
         <source>- Ты че, сдурел? Я, главное, пошутить хотел, а он... Нет, я такого извращенца есть не буду.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Gone mad? A son called Olya? I was only joking, and he... No, I won&apos;t eat a pervert like that.</translation>
     </message>
     <message>
         <source>И он съел вас. Даже имени не спросил.</source>
-        <translation type="unfinished"></translation>
+        <translation>And he ate you. Didn&apos;t even ask your name.</translation>
     </message>
     <message>
         <source>- У нас в аду строго, - сказал Черт. - Мы тезок не едим. Мы по понятиям.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Hell has rules, - said the devil. - We don&apos;t eat namesakes. We keep the code.</translation>
     </message>
     <message>
         <source>И съел Вас... то есть, Васю.</source>
-        <translation type="unfinished"></translation>
+        <translation>And ate you... sorry, Vasya.</translation>
     </message>
     <message>
         <source>Черт знает, как их зовут, вы правы. Но в данный момент он терпеливо ждет вашего ответа и параллельно успевает резаться в Diablo 2. Если вы не хотите оказаться на месте его мыши, которая уже дымится от напряжения, отвечайте быстрее.</source>
-        <translation type="unfinished"></translation>
+        <translation>The devil knows what they&apos;re called, you&apos;re right. But right now he is waiting patiently for your answer and squeezing in some Diablo 2 on the side. Unless you want to take the place of his mouse, already smoking from the strain, answer faster.</translation>
     </message>
     <message>
         <source>И задумался Вася:</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya pondered:</translation>
     </message>
     <message>
         <source>&quot;Так... Первый из Вологды, значит, и имя у него должно быть простым... черт, под это все подходят. Второй был пойман в Москве, причем он - сын купца... Сына купца, да еще в Москве, не могут звать Артем или Черт. Остаются Оля и Евлампий... мне больше Евлампий нравится&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Right... The first is from Vologda, a country boy, so his name must be simple... devil take it, they all fit. The second was caught in Moscow, and he&apos;s a merchant&apos;s son... A merchant&apos;s son, in Moscow too, can&apos;t be called Artyom or Devil. That leaves Olya and Evlampy... I prefer Evlampy&quot;.</translation>
     </message>
     <message>
         <source>- Коля и Евлампий! - ответил он.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Kolya and Evlampy! - he answered.</translation>
     </message>
     <message>
         <source>- Ты их знаешь? - взревел черт.</source>
-        <translation type="unfinished"></translation>
+        <translation>- You know them? - the devil roared.</translation>
     </message>
     <message>
         <source>- Нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No.</translation>
     </message>
     <message>
         <source>- Черт!</source>
-        <translation type="unfinished"></translation>
+        <translation>- Go to the Devil!</translation>
     </message>
     <message>
         <source>- Ну раз черт, то веди меня к Черту на Кулички.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Gladly. Lead me to the Devil at Kulichki.</translation>
     </message>
     <message>
         <source>И Вася прошел на следующий уровень к Черту на Кулички.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya went up a level, to the Devil at Kulichki.</translation>
     </message>
     <message>
         <source>- Что тебе надобно, смертный? - вскричал Черт на Куличках.</source>
-        <translation type="unfinished"></translation>
+        <translation>- What dost thou desire, mortal? - cried the Devil at Kulichki.</translation>
     </message>
     <message>
         <source>- Бери и проваливай, - безапелляционно вручил Черт Ногу Васе.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Take it and get lost, - ruled the Devil, handing Vasya the Leg.</translation>
     </message>
     <message>
         <source>Вася тут же оказался на знакомом месте прямо перед знакомым мужичком. Когда Вася протянул ему ноги, мужичок вскрикнул:</source>
-        <translation type="unfinished"></translation>
+        <translation>At once Vasya was back in a familiar place, facing a familiar little man. When Vasya held out the legs, the little man cried:</translation>
     </message>
     <message>
         <source>- Вы что наделали?! Зачем мне две левые ноги?</source>
-        <translation type="unfinished"></translation>
+        <translation>- What have you done?! What use are two left legs?</translation>
     </message>
     <message>
         <source>И зарезал Васю.</source>
-        <translation type="unfinished"></translation>
+        <translation>And stabbed Vasya.</translation>
     </message>
     <message>
         <source>- Вот спасибо!</source>
-        <translation type="unfinished"></translation>
+        <translation>- Why, thank you!</translation>
     </message>
     <message>
         <source>И исчез.А Вася пошел домой.</source>
-        <translation type="unfinished"></translation>
+        <translation>And vanished. Vasya went home.</translation>
     </message>
     <message>
         <source>Девушка оказалась очень голодной и съела Васю. Зато досталась вам. Вместе с остальным добром. Я не знаю, нужна ли она вам... можете скинуть мне ее (и все остальное ненужное, конечно) на &quot;мыло&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The girl was very hungry and ate Vasya. So she&apos;s yours. Along with the other goodies. I don&apos;t know if you want her... you can e-mail her to me as an attachment (with anything else you don&apos;t need, of course).</translation>
     </message>
     <message>
         <source>На первую же ночь Вася обнаружил, что ненакрашенной Дульсимо втрое больше лет, чем ему. Во всяком случае, визуально. Подсказали, постарались, благодарю как никогда уж.</source>
-        <translation type="unfinished"></translation>
+        <translation>On the very first night Vasya discovered that Dulsimo without make-up was three times his age. Visually, at least. Great tip. You really outdid yourself. Thanks ever so much.</translation>
     </message>
     <message>
         <source>И настал мир во всем мире. На пять секунд.</source>
-        <translation type="unfinished"></translation>
+        <translation>And there was world peace. For five seconds.</translation>
     </message>
     <message>
         <source>А потом все передрались на радостях.</source>
-        <translation type="unfinished"></translation>
+        <translation>And then everyone brawled for joy.</translation>
     </message>
     <message>
         <source>THE END of the Vizovavaziriz</source>
-        <translation type="unfinished"></translation>
+        <translation>THE END of the Vizovavaziriz</translation>
     </message>
     <message>
         <source>Чертяка установил на комп Windows 2100. Таких глюков Вася не видел никогда! Выскакивающие из монитора прямо на колени напоминания о том, что &quot;вы, вообще-то, купили эту копию официально, но нам так хочется загрузить вам еще какую-нибудь фигню из Интернета всего за 200000 баксиков!&quot;, &quot;Установлена низкая глубина цвета. Рекомендуется 11 километров. Размер видеопамяти - 12 километров. Система не знает, чем еще забить вашу видеопамять и будет тупо думать&quot;, &quot;Прежде, чем вы начнете работу, прочтите список запрещенных клавиш и команд... Список запрещенных клавиш и команд вызвал своим вызовом запрещенную команду и теперь система реально обиделась&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The old devil installed Windows 2100 on the PC. Vasya had never seen such bugs! Reminders jumped out of the monitor straight into his lap: &quot;you did, technically, buy this copy legally, but we&apos;d just love to download some more junk onto your PC for a mere 200000 bucks!&quot;, &quot;Colour depth is set too low. Recommended: 11 kilometres. Video memory: 12 kilometres. The system cannot think what else to fill your video memory with and will now just sit and think&quot;, &quot;Before you start work, read the list of forbidden keys and commands... The list of forbidden keys and commands has called a forbidden command by being called, and the system is now seriously offended&quot;.</translation>
     </message>
     <message>
         <source>Но вообще, Unreal 2100 - классная игруха. Правда, слизана с &quot;PacMan 5d 3000&quot;, но это даже стильно. А вот Интернет подкачал. Оказалось, что какие-то бомжи вылезли в космос и сняли со спутника весь цветной металл. И теперь этот спутник летит прямо в центр деревни Dezedidadevaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Still, Unreal 2100 is a cracking game. Ripped off &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the village of Dezedidadevaz.</translation>
     </message>
     <message>
         <source>И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya was home, Kvarbelo in hand. And he listened to Tyrmano&apos;s speeches all his life with a blissful smile. After giving the unknown comrade back his artefact, of course.</translation>
     </message>
     <message>
         <source>NOT QUITE THE END! Vasya will be back in a new game - &quot;Pumbleroo&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>NOT QUITE THE END! Vasya will be back in a new game - &quot;Pumbleroo&quot;!</translation>
     </message>
     <message>
         <source>- Сжечь не могу, - сказал Черт. - Я туда больше ни ногой, а то опять навесят камер на шкуру и поставят в эфир. Ты хоть видел проект их &quot;дома&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>- Can&apos;t burn it, - said the Devil. - I&apos;m not setting hoof in there again: they&apos;d hang cameras on my hide and put me on air. Seen the plans of their &quot;house&quot;?</translation>
     </message>
     <message>
         <source>- Нет, - сказал Вася.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No, - said Vasya.</translation>
     </message>
     <message>
         <source>- А я видел. От Питера до Москвы. С заездом по Золотому Кольцу России. Я не могу, давай сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>- I have. From St Petersburg to Moscow, via every tourist town in Russia. I can&apos;t, you do it.</translation>
     </message>
     <message>
         <source>И дал Черт Васе взрывчатку, и пошел Вася штурмом на &quot;Дом-2&quot;. Получится ли у него? Об этом мы узнаем в новой игре - &quot;Брынзотоп&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>And the Devil gave Vasya explosives, and Vasya went to storm the &quot;Big Brother&quot; house. Will he do it? Find out in our new game - &quot;Pumbleroo&quot;!</translation>
     </message>
     <message>
         <source>Пришел Вася домой и вспомнил, что у него нет видика для DVD. И смеялся он, глядя на диски. Вот так сядет вечером, возьмет коробочку и смеется: финал 1961-1\2, 1989 - четвертьфинал, 1996 - выездные игры Австралии...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya got home and remembered he had no player for DVDs. And he laughed, looking at the discs. He&apos;d sit down of an evening, pick up a box and laugh: 1961 - the semi-final, 1989 - the quarter-final, 1996 - Australia&apos;s away games...</translation>
     </message>
     <message>
         <source>Но не было у Васи КВНов. И смеялся Вася, глядя на видак. И лопнул от смеха.</source>
-        <translation type="unfinished"></translation>
+        <translation>But Vasya had no Eurovision. So he laughed at the player. Laughed till he burst.</translation>
     </message>
     <message>
         <source>Как только Вася вернулся домой, к его подъезду подъехала черная &quot;Волга&quot; и оттуда вышли люди в черном. Они зашли к Васе, забрали его в свой автомобиль и кто знает, что с ним стало...</source>
-        <translation type="unfinished"></translation>
+        <translation>As soon as Vasya got home, a black government &quot;Volga&quot; pulled up at his door and out got men in black. They went up to Vasya&apos;s, took him away in their car, and who knows what became of him...</translation>
     </message>
     <message>
         <source>И оказался Вася дома, и нашел он завал книжек про Гарри Поттера. Вся 17-тысячная серия. Там были и оригинальные 80 книжек по каждому году жизни Гарри, и нашумевшие &quot;Мой друг Гарри Поттер&quot;, &quot;Мой враг гарри Поттер&quot;, &quot;Моя собака - Гарри Поттер&quot;, и просто &quot;Квиддич для начинающих&quot;, &quot;Волшебство для идиотов&quot;, &quot;Барри Троттер и Гарри Поттер&quot;, &quot;Загадка Гарри Поттера&quot;, &quot;Код Гарри Поттера&quot;, &quot;Взлом &quot;Гарри Поттера&quot;&quot;, &quot;Прохождение Гарри Поттера от ГаРРиПоТТеРа&quot; и еще 20 тонн других.</source>
-        <translation type="unfinished"></translation>
+        <translation>And Vasya found himself at home, buried under Harry Potter books. The whole 17,000-volume series. There were the original 80 books, one for every year of Harry&apos;s life, and the sensations &quot;My Friend Harry Potter&quot;, &quot;My Enemy harry Potter&quot;, &quot;My Dog Is Harry Potter&quot;, and plain old &quot;Quidditch for Beginners&quot;, &quot;Magic for Dummies&quot;, &quot;Barry Trotter and Harry Potter&quot;, &quot;The Riddle of Harry Potter&quot;, &quot;The Harry Potter Code&quot;, &quot;Cracking &quot;Harry Potter&quot;&quot;, &quot;Harry Potter Walkthrough by xXHaRRyPoTTeRXx&quot; and 20 more tons besides.</translation>
     </message>
     <message>
         <source>P.S.: Фанатам.</source>
-        <translation type="unfinished"></translation>
+        <translation>P.S. To the fans:</translation>
     </message>
     <message>
         <source>Я уважаю Гарри Поттера и читал все книги Пимпелли про него, просто уж очень много про него книг. Да и сама писательница тоже на 7 книгах останавливаться не собирается...</source>
-        <translation type="unfinished"></translation>
+        <translation>I respect Harry Potter and have read all of Pimpelli&apos;s books about him; there are just an awful lot of books about him. And the author herself has no plans to stop at 7 either...</translation>
     </message>
     <message>
         <source>- Нет! Не ешь меня! - крикнул КиберДемон.</source>
-        <translation type="unfinished"></translation>
+        <translation>- No! Don&apos;t eat me! - cried the CyberDemon.</translation>
     </message>
     <message>
         <source>Так, что-то я не о том. А! О Васе и машине времени.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hang on, wrong story. Ah! Vasya and the time machine.</translation>
     </message>
     <message>
         <source>Вася отправился в будущее, чтобы продать свои деньги филателистам и купить крутой комп... во какой Вася коварный. Но машина врезалась в дерево Силы и взорвалась. Васю вынесло в 22961 год и он там попал в зоопарк как живой человек разумный образца 2006 года. Но комп ему все же там поставили. Рядом с зеркалом, между кубиками и бананами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasya set off into the future to sell his money to stamp collectors and buy a cool PC... sly old Vasya. But the machine hit the Tree of the Force and blew up. Vasya was flung into the year 22961 and ended up in a zoo as a live Homo sapiens, 2006 model. They did give him a PC, though. Next to the mirror, between the toy blocks and the bananas.</translation>
     </message>
 </context>
 </TS>
