@@ -136,6 +136,12 @@ bool EndingsRecord::markPressed() const
     return m_view.mark;
 }
 
+QString EndingsRecord::language() const
+{
+    const_cast<EndingsRecord *>(this)->load();
+    return m_view.language;
+}
+
 QSet<QString> EndingsRecord::steps() const
 {
     const_cast<EndingsRecord *>(this)->load();
@@ -203,6 +209,16 @@ bool EndingsRecord::setMarkPressed(bool on)
     return true;
 }
 
+bool EndingsRecord::setLanguage(const QString &language)
+{
+    load();
+    if (m_view.language == language)
+        return false;
+    m_view.language = language;
+    m_language = language;
+    return true;
+}
+
 void EndingsRecord::forget()
 {
     load();
@@ -217,7 +233,7 @@ void EndingsRecord::forget()
 
 bool EndingsRecord::hasUnsavedChanges() const
 {
-    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || !m_steps.isEmpty()
+    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || m_language.has_value() || !m_steps.isEmpty()
         || m_mapSize.has_value() || m_forgotten;
 }
 
@@ -265,6 +281,8 @@ bool EndingsRecord::save()
     pressed.sort();
     object.insert(u"pressed"_s, QJsonArray::fromStringList(pressed));
     object.insert(u"markPressed"_s, m_view.mark);
+    if (!m_view.language.isEmpty())
+        object.insert(u"language"_s, m_view.language);
     QStringList steps(m_view.steps.cbegin(), m_view.steps.cend());
     steps.sort();
     object.insert(u"steps"_s, QJsonArray::fromStringList(steps));
@@ -294,6 +312,7 @@ bool EndingsRecord::save()
     m_reached.clear();
     m_pressed.clear();
     m_mark.reset();
+    m_language.reset();
     m_steps.clear();
     m_mapSize.reset();
     m_forgotten = false;
@@ -368,6 +387,11 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
         return std::nullopt;
     contents.mark = mark.toBool();
 
+    const QJsonValue language = object.value(u"language");
+    if (!language.isUndefined() && !language.isString())
+        return std::nullopt;
+    contents.language = language.toString();
+
     const QJsonValue steps = object.value(u"steps");
     if (!steps.isUndefined() && !steps.isArray())
         return std::nullopt;
@@ -433,6 +457,8 @@ EndingsRecord::Contents EndingsRecord::withChanges(Contents contents) const
         contents.mapSize = *m_mapSize;
     if (m_mark)
         contents.mark = *m_mark;
+    if (m_language)
+        contents.language = *m_language;
     return contents;
 }
 

@@ -55,6 +55,8 @@ public:
     bool wasPressed(const QString &option) const;
     QSet<QString> pressedOptions() const;
     bool markPressed() const;
+    // The language the player last chose from the menu ("ru", "en"); empty: never chosen.
+    QString language() const;
     // The map's: each step taken, an option pressed in a scene ("<scene id> <option>"),
     // which "pressed" cannot tell apart where an option stands in several scenes; and
     // the map window's last size (empty: never set).
@@ -68,7 +70,8 @@ public:
     bool take(const QString &step);
     bool setMapSize(const QSize &size);
     bool setMarkPressed(bool on);
-    // Clears the endings and the pressed options; the mark setting stays.
+    bool setLanguage(const QString &language);
+    // Clears the endings, the pressed options and the steps; the mark setting and the language stay.
     void forget();
 
     bool hasUnsavedChanges() const;
@@ -86,6 +89,7 @@ private:
         QHash<QString, Ending> endings;
         QSet<QString> pressed;
         bool mark = false;
+        QString language;
         QSet<QString> steps;
         QSize mapSize;
         bool format1 = false; // read from a format-1 file
@@ -111,6 +115,7 @@ private:
     QHash<QString, Ending> m_reached;
     QSet<QString> m_pressed;
     std::optional<bool> m_mark;
+    std::optional<QString> m_language;
     QSet<QString> m_steps;
     std::optional<QSize> m_mapSize;
     bool m_forgotten = false;

@@ -316,7 +316,7 @@ void TestEndings::aLaterFormatKeepsWhatItHolds()
                                          "rating": 5},
                     "SomeLaterEndingClick": {"times": 1, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}},
         "steps": ["FormCreate:bread Button0Var1"],
-        "language": "en",
+        "sound": "off",
         "achievements": ["first blood"]
     })");
     EndingsRecord record(folder.path());
@@ -327,7 +327,7 @@ void TestEndings::aLaterFormatKeepsWhatItHolds()
     const QJsonObject after = jsonOf(record.path());
     QCOMPARE(after.value(u"format").toInt(), 3);
     QCOMPARE(after.value(u"achievements").toArray(), QJsonArray{u"first blood"_s});
-    QCOMPARE(after.value(u"language").toString(), u"en"_s);
+    QCOMPARE(after.value(u"sound").toString(), u"off"_s);
     const QJsonObject endings = after.value(u"endings").toObject();
     QCOMPARE(endings.value(u"SomeLaterEndingClick").toObject().value(u"times").toInt(), 1);
     QCOMPARE(endings.value(u"Button0Var1Click").toObject().value(u"times").toInt(), 3);
