@@ -12,7 +12,7 @@ commands=(
     "sanitize      the whole suite again, built with AddressSanitizer and UBSan"
     "soak          a long random walk of real input (100 000 steps)"
     "memcheck      the tests under valgrind"
-    "map           redraw the story map (docs/storymap.dot, .svg and .json) and the transcript docs/story.txt"
+    "map           redraw the story maps (docs/storymap.dot, .svg, .json; .en. for English) and the transcripts docs/story.txt, story.en.txt"
     "format        reformat every C++ source with clang-format"
     "format-check  only report unformatted sources; fails if there is any"
     "windows       cross-build for Windows: the zip and the installer; prints their paths"
@@ -133,10 +133,13 @@ case "$command" in
         scripts/deps.sh map
         configure
         build storymap
-        "$build_dir/tools/storymap/storymap" >docs/storymap.dot
-        dot -Tsvg docs/storymap.dot -o docs/storymap.svg
-        "$build_dir/tools/storymap/storymap" --transcript >docs/story.txt
-        dot -Tjson0 docs/storymap.dot -o docs/storymap.json
+        for lang in ru en; do
+            suffix=; [[ $lang == ru ]] || suffix=.$lang
+            "$build_dir/tools/storymap/storymap" --lang $lang >docs/storymap$suffix.dot
+            dot -Tsvg docs/storymap$suffix.dot -o docs/storymap$suffix.svg
+            "$build_dir/tools/storymap/storymap" --lang $lang --transcript >docs/story$suffix.txt
+            dot -Tjson0 docs/storymap$suffix.dot -o docs/storymap$suffix.json
+        done
         ;;
     windows)
         scripts/deps.sh windows >&2

@@ -272,7 +272,22 @@ void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_placed = true;
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate()
+{
+    // The options follow by themselves (WrapButton); the passage is written again from
+    // its sources, with the scroll and the caret at the end as after any choice.
+    setWindowTitle(translated(kAppTitle));
+    Memo1->setAccessibleName(tr("Текст"));
+    const QList<const char *> passage = m_passage;
+    Memo1->clear();
+    writeLines(passage);
+    if (QAccessible::isActive() && m_described)
+        describeScene(m_described);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -253,6 +253,8 @@ private:
     // The modal message window; returns when the player has closed it.
     void showMessage(const QString &text);
 
+    // Shows the window's texts in the language of the moment.
+    void retranslate();
     // Moves the window, as little as it takes, so that its whole frame is on the screen.
     void keepOnScreen();
 

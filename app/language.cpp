@@ -29,10 +29,32 @@ QTranslator *loaded(QApplication &application, const QLocale &locale, const QStr
 
 } // namespace
 
+Language languageFor(const QStringList &uiLanguages)
+{
+    const QString first = uiLanguages.value(0);
+    return QLocale(first).language() == QLocale::English && first != u"C"_s ? Language::English : Language::Russian;
+}
+
+QString languageCode(Language language)
+{
+    return language == Language::English ? u"en"_s : u"ru"_s;
+}
+
+std::optional<Language> languageNamed(const QString &code)
+{
+    if (code == u"ru"_s)
+        return Language::Russian;
+    if (code == u"en"_s)
+        return Language::English;
+    return std::nullopt;
+}
+
 void setLanguage(QApplication &application, Language language)
 {
     current = language;
-    const QLocale locale(language == Language::English ? QLocale::English : QLocale::Russian);
+    const QLocale locale(language == Language::English ? QLocale::English : QLocale::Russian,
+        language == Language::English ? QLocale::UnitedStates : QLocale::Russia);
+    QLocale::setDefault(locale);
     // Removing a translator sends a change of language too; the new ones go in after.
     delete qtTexts;
     delete gameTexts;

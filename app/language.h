@@ -1,12 +1,27 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
 class QApplication;
 
 // The game is written in Russian, its source language; every other edition is a
 // translation, carried in the program (translations/kvarbelo_<language>.ts).
 enum class Language { Russian, English };
 
+// The language to start in for the system's user-interface languages, first the
+// preferred one (QLocale::uiLanguages(): on Linux LANGUAGE, then LC_ALL, LC_MESSAGES
+// and LANG; on Windows the user's display language): English when the first is
+// English, Russian otherwise, the C and POSIX locales included.
+Language languageFor(const QStringList &uiLanguages);
+// The code the command line and the record name a language by ("ru", "en"), and back.
+QString languageCode(Language language);
+std::optional<Language> languageNamed(const QString &code);
+
 // Shows the game, and Qt's own texts (the pane's context menu, the standard buttons),
-// in the given language from now on; widgets already shown follow at once.
+// in the given language from now on; widgets already shown follow at once. The default
+// locale follows too, which is the language assistive technology is told the texts are in.
 void setLanguage(QApplication &application, Language language);
 Language currentLanguage();

@@ -2,6 +2,7 @@
 
 #include "endings.h"
 #include "help.h"
+#include "language.h"
 #include "layouts.h"
 #include "map.h"
 #include "windowaction.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -31,18 +33,20 @@ Companion::Companion(TForm1 *window)
 {
     connect(window, &TForm1::optionChosen, this, &Companion::followChoice);
 
-    undoAction = makeAction(tr("Отменить"), {Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace}, nullptr);
+    // Their texts are given by retranslate(), below, and again whenever the language changes.
+    undoAction = makeAction({Qt::CTRL | Qt::Key_Z, Qt::Key_Backspace}, nullptr);
     connect(undoAction, &QAction::triggered, &m_history, &UndoHistory::undo);
-    redoAction = makeAction(tr("Повторить"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, nullptr);
+    redoAction = makeAction({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, nullptr);
     connect(redoAction, &QAction::triggered, &m_history, &UndoHistory::redo);
-    newGameAction = makeAction(tr("Новая игра"), {Qt::CTRL | Qt::Key_N}, &Companion::newGame);
-    helpAction = makeAction(tr("Справка"), {Qt::Key_F1}, &Companion::showHelp);
-    quitAction = makeAction(tr("Выход"), {Qt::CTRL | Qt::Key_Q}, nullptr);
+    newGameAction = makeAction({Qt::CTRL | Qt::Key_N}, &Companion::newGame);
+    languageAction = makeAction({Qt::CTRL | Qt::Key_L}, &Companion::switchLanguage);
+    helpAction = makeAction({Qt::Key_F1}, &Companion::showHelp);
+    quitAction = makeAction({Qt::CTRL | Qt::Key_Q}, nullptr);
     connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    rereadAction = makeAction(tr("Прочитать снова"), {Qt::Key_R}, nullptr);
+    rereadAction = makeAction({Qt::Key_R}, nullptr);
     connect(rereadAction, &QAction::triggered, window, &TForm1::speakScene);
     // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
-    menuAction = makeAction(tr("Меню"), {Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
+    menuAction = makeAction({Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
     m_endings = std::make_unique<Endings>(window, m_record);
     endings = m_endings.get();
@@ -63,6 +67,13 @@ Companion::Companion(TForm1 *window)
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
+    retranslate();
+    // The record is read once the window is on the screen, and with it the language the
+    // player last chose.
+    if (window->isVisible())
+        QTimer::singleShot(0, this, &Companion::useRememberedLanguage);
+    else
+        m_waitingForPaint = true;
 
     // The window's own menu and the pane's, whose right-clicks reach its viewport.
     window->installEventFilter(this);
@@ -73,9 +84,9 @@ Companion::Companion(TForm1 *window)
 // The map and the book go first, while the record they keep is still there.
 Companion::~Companion() = default;
 
-QAction *Companion::makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)())
+QAction *Companion::makeAction(const QList<QKeySequence> &keys, void (Companion::*slot)())
 {
-    QAction *action = addWindowAction(m_window, this, text, keys);
+    QAction *action = addWindowAction(m_window, this, QString(), keys);
     if (slot)
         connect(action, &QAction::triggered, this, slot);
     return action;
@@ -92,6 +103,7 @@ void Companion::addEntries(QMenu *menu) const
     menu->addAction(map->mapAction);
     menu->addAction(endings->markAction);
     menu->addSeparator();
+    menu->addAction(languageAction);
     menu->addAction(helpAction);
     menu->addAction(quitAction);
 }
@@ -155,8 +167,53 @@ void Companion::updateActions()
     newGameAction->setEnabled(m_current != m_opening);
 }
 
+void Companion::retranslate()
+{
+    undoAction->setText(tr("Отменить"));
+    redoAction->setText(tr("Повторить"));
+    newGameAction->setText(tr("Новая игра"));
+    //: The entry that switches the game to the other language, named in that language.
+    languageAction->setText(tr("English"));
+    helpAction->setText(tr("Справка"));
+    quitAction->setText(tr("Выход"));
+    rereadAction->setText(tr("Прочитать снова"));
+    menuAction->setText(tr("Меню"));
+    endings->retranslate();
+    map->retranslate();
+}
+
+void Companion::setLanguageFixed(bool fixed)
+{
+    m_languageFixed = fixed;
+}
+
+void Companion::switchLanguage()
+{
+    const Language other = currentLanguage() == Language::Russian ? Language::English : Language::Russian;
+    setLanguage(*qApp, other);
+    // Remembered for the next start; saved with the next ending or step, and at the latest on quitting.
+    m_record.setLanguage(languageCode(other));
+    endings->saveSoon();
+}
+
+void Companion::useRememberedLanguage()
+{
+    const std::optional<Language> remembered = languageNamed(m_record.language());
+    if (!m_languageFixed && remembered && *remembered != currentLanguage())
+        setLanguage(*qApp, *remembered);
+}
+
 bool Companion::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_window && event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return false;
+    }
+    if (watched == m_window && event->type() == QEvent::Paint && m_waitingForPaint) {
+        m_waitingForPaint = false;
+        QTimer::singleShot(0, this, &Companion::useRememberedLanguage);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         // Keys whose letters the layout has replaced (Cyrillic) and Qt has not matched.
         const auto *key = static_cast<QKeyEvent *>(event);

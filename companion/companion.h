@@ -33,6 +33,7 @@ public:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QAction *newGameAction = nullptr;
+    QAction *languageAction = nullptr; // English in the Russian game, Русский in the English one
     QAction *helpAction = nullptr;
     QAction *quitAction = nullptr;
     QAction *rereadAction = nullptr; // a key only, not in the menu
@@ -45,6 +46,10 @@ public:
     void addEntries(QMenu *menu) const;
 
     const UndoHistory &history() const { return m_history; }
+
+    // A language named on the command line holds for the run: the one the record
+    // remembers is then not taken.
+    void setLanguageFixed(bool fixed);
 
     // A new play from the opening question, as a new game is, without asking:
     // for the map, whose player has already chosen where to go.
@@ -68,7 +73,11 @@ private:
     // The context menu from the keyboard, beside the widget with the focus.
     void showMenuAtFocus();
     void showHelp();
-    QAction *makeAction(const QString &text, const QList<QKeySequence> &keys, void (Companion::*slot)());
+    void switchLanguage();
+    void useRememberedLanguage();
+    // Every entry's text in the language of the moment.
+    void retranslate();
+    QAction *makeAction(const QList<QKeySequence> &keys, void (Companion::*slot)());
 
     TForm1 *m_window;
     // The record of endings, pressed options and map steps: this one owns it and hands
@@ -79,4 +88,6 @@ private:
     const SceneSnapshot m_opening;
     SceneSnapshot m_current; // the scene the window shows
     UndoHistory m_history;
+    bool m_languageFixed = false;
+    bool m_waitingForPaint = false;
 };

@@ -38,10 +38,10 @@ Endings::Endings(TForm1 *window, EndingsRecord &record)
     : m_window(window)
     , m_record(record)
 {
-    bookAction = addWindowAction(window, this, tr("Концовки…"), {Qt::CTRL | Qt::Key_H});
+    bookAction = addWindowAction(window, this, QString(), {Qt::CTRL | Qt::Key_H});
     connect(bookAction, &QAction::triggered, this, &Endings::showBook);
 
-    markAction = new QAction(tr("Отмечать пройденные варианты"), this);
+    markAction = new QAction(this);
     markAction->setCheckable(true);
     connect(markAction, &QAction::toggled, this, &Endings::setMarking);
 
@@ -56,6 +56,15 @@ Endings::Endings(TForm1 *window, EndingsRecord &record)
         QTimer::singleShot(0, this, &Endings::updateOptions);
     else
         window->installEventFilter(this);
+}
+
+void Endings::retranslate()
+{
+    bookAction->setText(tr("Концовки…"));
+    markAction->setText(tr("Отмечать пройденные варианты"));
+    // The notes, once the record has been read: never while the game starts.
+    if (m_notesShown)
+        updateOptions();
 }
 
 Endings::~Endings()
@@ -138,6 +147,7 @@ void Endings::setMarking(bool on)
 
 void Endings::updateOptions()
 {
+    m_notesShown = true;
     const bool marking = m_record.markPressed();
     {
         const QSignalBlocker quiet(markAction);

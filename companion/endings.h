@@ -37,6 +37,8 @@ public:
     void followRestore();
 
     void showBook();
+    // The entries' texts and the options' notes in the language of the moment.
+    void retranslate();
     // Saves the record as soon as a second has passed since the last save; the map's steps go this way too.
     void saveSoon();
 
@@ -56,4 +58,5 @@ private:
     QTimer m_saver; // saves once the scene is on the screen
     QElapsedTimer m_sinceSave;
     QString m_announcement; // for the end button while a new ending shows
+    bool m_notesShown = false; // updateOptions() has read the record
 };

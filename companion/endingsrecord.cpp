@@ -233,8 +233,8 @@ void EndingsRecord::forget()
 
 bool EndingsRecord::hasUnsavedChanges() const
 {
-    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || m_language.has_value() || !m_steps.isEmpty()
-        || m_mapSize.has_value() || m_forgotten;
+    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || m_language.has_value()
+        || !m_steps.isEmpty() || m_mapSize.has_value() || m_forgotten;
 }
 
 bool EndingsRecord::save()

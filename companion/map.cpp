@@ -29,8 +29,25 @@ Map::Map(TForm1 *window, EndingsRecord &record, std::function<void()> saveSoon, 
     , m_record(record)
     , m_saveSoon(std::move(saveSoon))
 {
-    mapAction = addWindowAction(window, this, tr("Карта…"), {Qt::CTRL | Qt::Key_M});
+    mapAction = addWindowAction(window, this, QString(), {Qt::CTRL | Qt::Key_M});
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
+}
+
+void Map::retranslate()
+{
+    mapAction->setText(tr("Карта…"));
+    if (!m_map)
+        return;
+    // The map of the other language has its own layout (its labels' sizes differ): made
+    // anew, where and as large as the player had it.
+    const bool shown = m_map->isVisible();
+    const QRect geometry = m_map->geometry();
+    m_map->removeEventFilter(this);
+    delete m_map;
+    if (shown) {
+        showMap();
+        m_map->setGeometry(geometry);
+    }
 }
 
 Map::~Map()

@@ -38,6 +38,8 @@ public:
     void followChoice(WrapButton *option, const SceneSnapshot &from);
 
     void showMap();
+    // The entry's text, and an open map's window, in the language of the moment.
+    void retranslate();
     // Goes to a scene of the layout, when the player has seen it.
     void goTo(int scene);
     // The window shows a scene put back by other means than a click (undo, a new game).

@@ -1,5 +1,7 @@
 #include "mapmodel.h"
 
+#include "language.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,11 +102,18 @@ StoryLayout StoryLayout::fromJson(const QByteArray &json)
 
 const StoryLayout &StoryLayout::builtIn()
 {
-    static const StoryLayout layout = [] {
-        QFile file(u":/storymap.json"_s);
+    // Each language's map has its own layout, its labels being of other sizes; the scenes'
+    // ids are the same in both.
+    auto read = [](const QString &path) {
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? fromJson(file.readAll()) : StoryLayout{};
-    }();
-    return layout;
+    };
+    if (currentLanguage() == Language::English) {
+        static const StoryLayout english = read(u":/storymap.en.json"_s);
+        return english;
+    }
+    static const StoryLayout russian = read(u":/storymap.json"_s);
+    return russian;
 }
 
 ExploredMap::ExploredMap(const StoryLayout &layout, const QSet<TakenStep> &taken)

@@ -42,7 +42,7 @@ class StoryLayout
 public:
     // Graphviz's JSON output of the story map; an empty layout when it cannot be read.
     static StoryLayout fromJson(const QByteArray &json);
-    // The layout built into the game, read on the first call.
+    // The layout built into the game for the language of the moment, read on the first call.
     static const StoryLayout &builtIn();
 
     bool isEmpty() const { return scenes.isEmpty(); }

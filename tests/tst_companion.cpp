@@ -360,7 +360,8 @@ void TestCompanion::contextMenu()
     pressKeys(keys);
     const QStringList expected{u"Отменить|Ctrl+Z|"_s + undo, u"Повторить|Ctrl+Shift+Z|"_s + redo, u"-"_s,
         u"Новая игра|Ctrl+N|"_s + newGame, u"-"_s, u"Концовки…|Ctrl+H|on"_s, u"Карта…|Ctrl+M|on"_s,
-        u"Отмечать пройденные варианты||on"_s, u"-"_s, u"Справка|F1|on"_s, u"Выход|Ctrl+Q|on"_s};
+        u"Отмечать пройденные варианты||on"_s, u"-"_s, u"English|Ctrl+L|on"_s, u"Справка|F1|on"_s,
+        u"Выход|Ctrl+Q|on"_s};
     QWindow *window = game.form->windowHandle();
 
     QCOMPARE(menuEntries([&] { QTest::mouseClick(window, Qt::RightButton, {}, QPoint(4, 4)); }), expected);

@@ -43,6 +43,11 @@
         <source>Нет</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>English</source>
+        <extracomment>The entry that switches the game to the other language, named in that language.</extracomment>
+        <translation>Русский</translation>
+    </message>
 </context>
 <context>
     <name>Endings</name>
@@ -388,9 +393,9 @@ Ctrl+N — new game: the first question, as after THE END; in the middle of a ga
 Ctrl+H — the book of endings: how many of the 45 you have found, and which; Escape or Enter closes it
 Ctrl+M — the map: the scenes you have already seen, the exits you have taken, and a &quot;?&quot; in place of the rest
 Ctrl+Q — quit
-Ctrl+L — Русский: the whole game in Russian (the same key in the Russian game — &quot;English&quot;)
+Ctrl+L — the whole game in Russian (the menu names it in Russian; in the Russian game the same key is &quot;English&quot;)
 F1 — this help; Escape closes it
-R (К in the Russian layout) — for a screen reader: read the current passage again
+R (the same key in the Russian layout) — for a screen reader: read the current passage again
 Shift+F10, the context menu key, the right mouse button away from the option buttons — the game&apos;s menu: the same actions, and &quot;Mark Options Already Chosen&quot; — a corner mark on the options you have already chosen in any game
 All these keys work in the Russian keyboard layout too.
 

@@ -1,5 +1,6 @@
 #include "explore.h"
 #include "format1.h"
+#include "language.h"
 #include "textdiff.h"
 #include "transcript.h"
 
@@ -55,7 +56,7 @@ QString wrapped(const QString &caption)
 
 QString storyMap(const StoryGraph &graph, const SceneMap &map)
 {
-    const QString congratulation = u"Да, кстати: поздравляю! Вы прошли этот квест!"_s;
+    const QString congratulation = TForm1::translated("Да, кстати: поздравляю! Вы прошли этот квест!");
 
     // Scenes whose passages begin alike (the wish pages share theirs) are numbered.
     QHash<QString, int> sharing;
@@ -161,8 +162,16 @@ int main(int argc, char *argv[])
         u"Print nothing; compare with <file> instead, and on a difference print a unified diff and fail."_s, u"file"_s);
     const QCommandLineOption format1(
         u"format1-scenes"_s, u"Print each scene's digest as the first release's record named it, and its id."_s);
-    parser.addOptions({transcript, check, format1});
+    const QCommandLineOption lang(
+        u"lang"_s, u"Explore the game in <language>: ru (the default) or en."_s, u"language"_s);
+    parser.addOptions({transcript, check, format1, lang});
     parser.process(application);
+    const std::optional<Language> language = languageNamed(parser.isSet(lang) ? parser.value(lang) : u"ru"_s);
+    if (!language) {
+        QTextStream(stderr) << "unknown language: " << parser.value(lang) << '\n';
+        return 2;
+    }
+    setLanguage(application, *language);
 
     QString drawn;
     if (parser.isSet(transcript)) {

@@ -1,0 +1,232 @@
+#include "endings.h"
+#include "keys.h"
+#include "language.h"
+#include "map.h"
+#include "mapwindow.h"
+#include "promises.h"
+#include "roads.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QRegularExpression kCyrillic(u"[\\x{0400}-\\x{04FF}]"_s);
+
+// Every text a window shows or gives a screen reader, with where it stands.
+QStringList textsOf(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets << window;
+    for (QWidget *widget : widgets) {
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        if (const auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (const auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (const auto *pane = qobject_cast<QPlainTextEdit *>(widget))
+            texts << pane->toPlainText();
+        if (const auto *list = qobject_cast<QListWidget *>(widget)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+        }
+        if (const auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+            for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+                texts << (*it)->text(0) << (*it)->data(0, Qt::AccessibleTextRole).toString();
+        }
+        for (const QAction *action : widget->actions())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QStringList cyrillicIn(const QStringList &texts, const QString &where)
+{
+    QStringList found;
+    for (const QString &text : texts) {
+        if (text.contains(kCyrillic))
+            found << where + u": "_s + text.left(80);
+    }
+    return found;
+}
+
+} // namespace
+
+// The English edition: chosen by the system's language or the menu, the whole game in
+// English and fitting the same window, and Russian as it was.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void languageOfTheSystem_data();
+    void languageOfTheSystem();
+    void theWholeStoryInEnglish();
+    void theCompanionInEnglish();
+    void switchingKeepsThePlay();
+    void theChoiceIsRemembered();
+};
+
+void TestLanguage::init()
+{
+    QDir(EndingsRecord::standardFolder()).removeRecursively();
+    setLanguage(*qApp, Language::Russian);
+}
+
+void TestLanguage::languageOfTheSystem_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("LANGUAGE=en") << QStringList{"en", "en-Latn-US", "en-US"} << true;
+    QTest::newRow("LANG=en_GB") << QStringList{"en-GB", "en-Latn-GB"} << true;
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << false;
+    QTest::newRow("C") << QStringList{"C"} << false;
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("German, then English") << QStringList{"de", "de-DE", "en", "en-US"} << false;
+    QTest::newRow("English, then Russian") << QStringList{"en-US", "ru-RU"} << true;
+}
+
+void TestLanguage::languageOfTheSystem()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, english);
+    QCOMPARE(languageFor(uiLanguages) == Language::English, english);
+}
+
+// Every scene, every caption, every message window in English: not a Cyrillic letter,
+// and every promise of the window holds (no overlap, each caption fits, nothing moves).
+void TestLanguage::theWholeStoryInEnglish()
+{
+    // CTest runs this with LANGUAGE=en and LANG=en_US.UTF-8, as a player's desktop would have them.
+    QCOMPARE(languageFor(QLocale::system().uiLanguages()), Language::English);
+    setLanguage(*qApp, Language::English);
+    QStringList broken;
+    auto check = [&](const Game &game, const QString &where) {
+        for (const QString &promise : brokenPromises(game))
+            broken << where + u": "_s + promise;
+        QStringList texts = game.lines();
+        for (const QString &name : game.visible())
+            texts << game.button(name)->caption();
+        broken << cyrillicIn(texts + QStringList{game.form->windowTitle(), game.form->Memo1->accessibleName()}, where);
+    };
+    const StoryGraph graph = exploreStory([&](const Game &game, int id) { check(game, u"configuration %1"_s.arg(id)); },
+        [&](const Configuration &, const Transition &click, const Game &after) {
+            check(after, click.button);
+            broken << cyrillicIn({click.message}, click.button + u"'s message window"_s);
+        });
+    QCOMPARE(graph.configurations.size(), 35);
+    QCOMPARE(scenesOf(graph).scenes.size(), 74);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.mid(0, 20).join(u'\n')));
+}
+
+// The book, the map, help, the menu and the question a new game asks, in English.
+void TestLanguage::theCompanionInEnglish()
+{
+    setLanguage(*qApp, Language::English);
+    CompanionGame game;
+    QVERIFY(game.play(kFullWin + QStringList{"ButtonGameOver"} + kWithBread));
+    QStringList texts = textsOf(game.form.get());
+    texts.removeAll(u"Русский"_s); // the window holds the menu's entries too
+    QStringList found = cyrillicIn(texts, u"the window"_s);
+
+    auto look = [&](const QString &keys, const QString &where) {
+        bool seen = false;
+        MessageAnswer answer([&](QWidget *window) {
+            found << cyrillicIn(textsOf(window), where);
+            seen = true;
+            pressKeys(u"Escape"_s);
+        });
+        pressKeys(keys);
+        QTRY_VERIFY(seen);
+        // The offscreen platform gives the game window back its activation only when asked.
+        game.form->activateWindow();
+        QTRY_VERIFY(game.form->isActiveWindow());
+    };
+    look(u"Ctrl+H"_s, u"the book"_s);
+    look(u"F1"_s, u"help"_s);
+    look(u"Ctrl+N"_s, u"the new game's question"_s);
+
+    pressKeys(u"Ctrl+M"_s);
+    MapWindow *map = game.companion->map->window();
+    QVERIFY(map && map->isVisible());
+    found << cyrillicIn(textsOf(map), u"the map"_s);
+    map->close();
+
+    QMenu menu;
+    game.companion->addEntries(&menu);
+    // The entry back to Russian is named in Russian, as a language menu names each language.
+    QCOMPARE(game.companion->languageAction->text(), u"Русский"_s);
+    menu.removeAction(game.companion->languageAction);
+    found << cyrillicIn(textsOf(&menu), u"the menu"_s);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Ctrl+L mid-play: the scene shown again in the other language with the bread as it was,
+// undo stepping back in the new language, and Russian back exactly as it was.
+void TestLanguage::switchingKeepsThePlay()
+{
+    const QStringList darkness = replay(kWithBread)->visible();
+    CompanionGame game;
+    QVERIFY(game.play(kMonster));
+    const QStringList visible = game.visible();
+    const QStringList russian = game.lines();
+    QVERIFY(HasBread);
+
+    pressKeys(u"Ctrl+L"_s);
+    QTRY_COMPARE(game.form->windowTitle(), u"Kvarbelo"_s);
+    QCOMPARE(currentLanguage(), Language::English);
+    QCOMPARE(game.visible(), visible);
+    QVERIFY(HasBread);
+    QCOMPARE(game.lines().first(), u"Vasya followed the roar and saw a monster."_s);
+    QCOMPARE(game.button(u"Button3Var2"_s)->caption(), TForm1::translated("Поиграть в гляделки"));
+    QVERIFY(!game.button(u"Button3Var2"_s)->caption().contains(kCyrillic));
+
+    // Back a step: the darkness, in English.
+    pressKeys(u"Ctrl+Z"_s);
+    QCOMPARE(game.visible(), darkness);
+    QVERIFY(!game.lines().join(u' ').contains(kCyrillic));
+    pressKeys(u"Ctrl+Shift+Z"_s);
+    QCOMPARE(game.visible(), visible);
+
+    pressKeys(u"Ctrl+L"_s);
+    QTRY_COMPARE(game.form->windowTitle(), u"Кварбело"_s);
+    QCOMPARE(game.lines(), russian);
+    QCOMPARE(game.button(u"Button3Var2"_s)->caption(), u"Поиграть в гляделки"_s);
+    QCOMPARE(game.companion->languageAction->text(), u"English"_s);
+}
+
+// The language chosen from the menu is the next game's, once its record is read.
+void TestLanguage::theChoiceIsRemembered()
+{
+    {
+        CompanionGame game;
+        pressKeys(u"Ctrl+L"_s);
+        QTRY_COMPARE(currentLanguage(), Language::English);
+    } // saved on quitting
+    setLanguage(*qApp, Language::Russian);
+    CompanionGame next;
+    QTRY_COMPARE(next.form->windowTitle(), u"Kvarbelo"_s);
+    QCOMPARE(next.lines().first().left(17), u"Let's begin, shal"_s);
+
+    // Named for the run, a language stays whatever the record says.
+    setLanguage(*qApp, Language::Russian);
+    CompanionGame fixed;
+    fixed.companion->setLanguageFixed(true);
+    QTest::qWait(50);
+    QCOMPARE(fixed.form->windowTitle(), u"Кварбело"_s);
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
