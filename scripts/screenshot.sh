@@ -2,7 +2,8 @@
 # Takes docs/screenshot.png: the real window, under Xvfb with a window manager,
 # after the right answer to the opening question. With "map", takes docs/map.png
 # instead: the map window after a few plays, in a record of its own; with
-# "endings", docs/endings.png: the endings book of a player who has found some.
+# "endings", docs/endings.png: the endings book of a player who has found some; with
+# "english", docs/screenshot-en.png: the window of the English edition, as "window" takes it.
 # scripts/windows-smoke.sh compares the Windows game's passage with docs/screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,16 +59,18 @@ await() {
     sleep 0.5
 }
 
-"${KVARBELO_BUILD_DIR:-build}/kvarbelo" &
+language=ru title='Кварбело' picture=docs/screenshot.png
+[[ $shot == english ]] && language=en title='Kvarbelo' picture=docs/screenshot-en.png
+"${KVARBELO_BUILD_DIR:-build}/kvarbelo" --lang $language &
 game=$!
-await 'Кварбело'
-if [[ $shot == window ]]; then
-    # "1961 год н.э.", the fourth answer, at client 8,368.
+await "$title"
+if [[ $shot == window || $shot == english ]]; then
+    # "1961 год н.э." ("1961 AD"), the fourth answer, at client 8,368.
     xdotool mousemove --window "$window" 340 380 click 1
     xdotool mousemove 0 0
     sleep 0.5
-    import -frame -window "$window" docs/screenshot.png
-    echo "docs/screenshot.png: $(identify -format '%wx%h' docs/screenshot.png)"
+    import -frame -window "$window" $picture
+    echo "$picture: $(identify -format '%wx%h' $picture)"
     exit
 fi
 if [[ $shot == endings ]]; then
