@@ -3,10 +3,12 @@
 
 #include "clicks.h"
 #include "history.h"
+#include "language.h"
 #include "startup.h"
 #include "windows.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -84,6 +86,9 @@ int main(int argc, char *argv[])
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qtHandler = qInstallMessageHandler(dropSizeHintWarnings);
     QApplication application(argc, argv);
+    // In the language the game would start in here (LANGUAGE=en: the English edition); the
+    // start-up programs, being the game, choose it themselves.
+    setLanguage(application, languageFor(QLocale::system().uiLanguages()));
 
     const bool quick = qEnvironmentVariableIntValue("KVARBELO_BENCH_QUICK") != 0;
     const int clickRepeats = quick ? 3 : 15;
@@ -96,13 +101,14 @@ int main(int argc, char *argv[])
 
     Table table;
     std::printf("%s\n",
-        qUtf8Printable(u"Кварбело bench%1: Release, no session bus; start-up offscreen %2 rounds x %3 runs and"
+        qUtf8Printable(u"Кварбело bench%1, in %6: Release, no session bus; start-up offscreen %2 rounds x %3 runs and"
                        " on X11 %4 pairs, clicks offscreen median of %5"_s
                            .arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
                            .arg(start.rounds)
                            .arg(start.runsPerRound)
                            .arg(x11.pairs)
-                           .arg(clickRepeats)));
+                           .arg(clickRepeats)
+                           .arg(currentLanguage() == Language::English ? u"English"_s : u"Russian"_s)));
     table.add(
         {QString(), u"game"_s, u"baseline"_s, u"empty"_s, u"game/baseline"_s, u"game/empty"_s, u"target"_s, u"met"_s});
 

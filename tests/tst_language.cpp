@@ -7,6 +7,7 @@
 #include "roads.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -74,6 +75,7 @@ private slots:
     void languageOfTheSystem_data();
     void languageOfTheSystem();
     void theWholeStoryInEnglish();
+    void everyPassageFitsThePane();
     void theCompanionInEnglish();
     void switchingKeepsThePlay();
     void theChoiceIsRemembered();
@@ -129,6 +131,27 @@ void TestLanguage::theWholeStoryInEnglish()
     QCOMPARE(graph.configurations.size(), 35);
     QCOMPARE(scenesOf(graph).scenes.size(), 74);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.mid(0, 20).join(u'\n')));
+}
+
+// Where a Russian passage shows whole in the pane, so does its English one.
+void TestLanguage::everyPassageFitsThePane()
+{
+    QHash<QString, int> russianLines;
+    QStringList overflowing;
+    for (const Language language : {Language::Russian, Language::English}) {
+        setLanguage(*qApp, language);
+        exploreStory({}, [&](const Configuration &, const Transition &click, const Game &after) {
+            const QPlainTextEdit *pane = after.form->Memo1;
+            const int lines = int(pane->document()->documentLayout()->documentSize().height());
+            const int shown = pane->viewport()->height() / pane->fontMetrics().lineSpacing();
+            if (language == Language::Russian)
+                russianLines.insert(click.sceneId, lines);
+            else if (lines > shown && russianLines.value(click.sceneId) <= shown)
+                overflowing << u"%1: %2 lines of %3"_s.arg(click.sceneId).arg(lines).arg(shown);
+        });
+    }
+    QVERIFY(!russianLines.isEmpty());
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
 }
 
 // The book, the map, help, the menu and the question a new game asks, in English.
@@ -187,6 +210,8 @@ void TestLanguage::switchingKeepsThePlay()
     pressKeys(u"Ctrl+L"_s);
     QTRY_COMPARE(game.form->windowTitle(), u"Kvarbelo"_s);
     QCOMPARE(currentLanguage(), Language::English);
+    // What Qt's AT-SPI bridge tells a screen reader the texts are in (GetLocale: the default locale).
+    QCOMPARE(QLocale().language(), QLocale::English);
     QCOMPARE(game.visible(), visible);
     QVERIFY(HasBread);
     QCOMPARE(game.lines().first(), u"Vasya followed the roar and saw a monster."_s);
@@ -203,6 +228,7 @@ void TestLanguage::switchingKeepsThePlay()
     pressKeys(u"Ctrl+L"_s);
     QTRY_COMPARE(game.form->windowTitle(), u"Кварбело"_s);
     QCOMPARE(game.lines(), russian);
+    QCOMPARE(QLocale().language(), QLocale::Russian);
     QCOMPARE(game.button(u"Button3Var2"_s)->caption(), u"Поиграть в гляделки"_s);
     QCOMPARE(game.companion->languageAction->text(), u"English"_s);
 }
