@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -74,6 +75,8 @@ private slots:
     void init();
     void languageOfTheSystem_data();
     void languageOfTheSystem();
+    void theCommandLine_data();
+    void theCommandLine();
     void theWholeStoryInEnglish();
     void everyPassageFitsThePane();
     void theCompanionInEnglish();
@@ -105,6 +108,32 @@ void TestLanguage::languageOfTheSystem()
     QFETCH(QStringList, uiLanguages);
     QFETCH(bool, english);
     QCOMPARE(languageFor(uiLanguages) == Language::English, english);
+}
+
+void TestLanguage::theCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // a line of its standard output or error
+    QTest::newRow("--help lists --lang") << QStringList{
+        "--help"} << 0 << u"  --lang <language>  Play in <language> for this run: ru (Russian) or en"_s;
+    QTest::newRow("an unknown language") << QStringList{"--lang", "de"} << 2
+                                         << u"kvarbelo: unknown language 'de' for --lang: ru or en"_s;
+}
+
+void TestLanguage::theCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QProcess game;
+    game.start(QStringLiteral(KVARBELO_EXECUTABLE), arguments);
+    QVERIFY(game.waitForFinished(60000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), status);
+    const QStringList lines
+        = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError()).split(u'\n');
+    QVERIFY2(lines.contains(said), qPrintable(lines.join(u'\n')));
 }
 
 // Every scene, every caption, every message window in English: not a Cyrillic letter,
