@@ -33,7 +33,6 @@ public:
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }
     int steps() const { return m_stack.count(); }
-    int undone() const { return m_stack.count() - m_stack.index(); }
 
 signals:
     // canUndo() or canRedo() may have changed.
