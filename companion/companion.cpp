@@ -61,7 +61,7 @@ Companion::Companion(TForm1 *window)
         if (map->isReplaying())
             endings->followRestore();
         else
-            endings->followChoice(option);
+            endings->followChoice(option, m_current);
     });
     connect(this, &Companion::restored, endings, &Endings::followRestore);
 
@@ -137,7 +137,7 @@ void Companion::newGame()
     if (m_current == m_opening)
         return;
     // Mid-play, a slip of the fingers would lose the play: ask first. At an ending nothing is lost.
-    if (m_window->ButtonGameOver->isHidden()) {
+    if (!m_current.ended()) {
         QMessageBox ask(m_window);
         ask.setWindowTitle(TForm1::translated(kAppTitle));
         ask.setIcon(QMessageBox::NoIcon);

@@ -2,6 +2,7 @@
 
 #include "endingsbook.h"
 #include "endingtable.h"
+#include "snapshot.h"
 #include "windowaction.h"
 
 #include "Unit1.h"
@@ -22,15 +23,6 @@ namespace {
 // reads for longer than this between two endings, so each is saved as soon as its
 // scene is shown; only a burst of clicks (a test's, a soak's) waits for the next.
 constexpr qint64 kLeastBetweenSavesMs = 1000;
-
-const OptionRow *rowOf(const WrapButton *option)
-{
-    for (const OptionRow &row : kOptionCatalogue) {
-        if (option->objectName() == QLatin1String(row.name))
-            return &row;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -82,18 +74,15 @@ bool Endings::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void Endings::followChoice(WrapButton *option)
+void Endings::followChoice(WrapButton *option, const SceneSnapshot &scene)
 {
     m_announcement.clear();
     bool changed = m_record.press(option->objectName());
-    if (option != m_window->ButtonGameOver && !m_window->ButtonGameOver->isHidden()) {
-        const OptionRow *row = rowOf(option);
-        const int ending = row ? endingIndex(row->actionName, HasBread) : -1;
-        if (ending >= 0) {
-            changed = true;
-            if (m_record.reach(kEndings[ending].id(), QDateTime::currentDateTimeUtc()) && QAccessible::isActive())
-                m_announcement = announcement(found(m_record));
-        }
+    // An ending shows only the end button, so one shown now is the one this choice reached.
+    if (const int ending = scene.ending(); ending >= 0) {
+        changed = true;
+        if (m_record.reach(kEndings[size_t(ending)].id(), QDateTime::currentDateTimeUtc()) && QAccessible::isActive())
+            m_announcement = announcement(found(m_record));
     }
     updateOptions();
     if (changed)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class QAction;
+struct SceneSnapshot;
 class TForm1;
 class WrapButton;
 
@@ -31,8 +32,8 @@ public:
 
     EndingsRecord &record() { return m_record; }
 
-    // A click on an option has been handled: its action has returned and the window shows the new scene.
-    void followChoice(WrapButton *option);
+    // A click on an option has been handled: its action has returned and the window shows the scene given.
+    void followChoice(WrapButton *option, const SceneSnapshot &scene);
     // The window shows a scene put back by other means than a click (undo, a new game).
     void followRestore();
 

@@ -122,7 +122,7 @@ void Map::goTo(int scene)
     for (const QString &name : road) {
         auto *option = m_window->findChild<WrapButton *>(name);
         // Every step of the road was taken from the scene the road has reached, so its option is there.
-        if (!option || option->isHidden())
+        if (!option || !SceneSnapshot::of(*m_window).isVisible(name))
             break;
         option->click();
     }

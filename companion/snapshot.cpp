@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "WrapButton.h"
+#include "endingtable.h"
 #include "sceneid.h"
 
 #include <QPlainTextEdit>
@@ -52,13 +53,24 @@ QStringList SceneSnapshot::visibleOptions() const
     return names;
 }
 
-bool SceneSnapshot::isVisible(const char *option) const
+bool SceneSnapshot::isVisible(QAnyStringView option) const
 {
     for (qsizetype i = 0; i < visible.size(); ++i) {
-        if (qstrcmp(kOptionCatalogue[size_t(i)].name, option) == 0)
+        if (QAnyStringView::equal(QLatin1StringView(kOptionCatalogue[size_t(i)].name), option))
             return visible.testBit(i);
     }
     return false;
+}
+
+int SceneSnapshot::ending() const
+{
+    return ended() ? endingIndex(madeBy, hasBread) : -1;
+}
+
+bool SceneSnapshot::fullWin() const
+{
+    const int shown = ending();
+    return shown >= 0 && kEndings[size_t(shown)].fullWin;
 }
 
 QString SceneSnapshot::id() const

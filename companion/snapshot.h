@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
@@ -24,12 +25,24 @@ struct SceneSnapshot
     int endHeight = 0;
     const char *madeBy = "FormCreate"; // the action that made it (TForm1::madeBy())
 
-    // What the companion, the test kit and the tools all read a scene by.
+    // What the companion, the test kit and the tools all read a scene by, and nothing
+    // else does. They used to define these each for itself, and disagreed:
+    // - visible, and with it ended (the end button shown): the test kit asked each widget
+    //   isVisible(), which says no for every option while the window is not on the screen
+    //   (not shown yet, or closed); the companion and this view ask isHidden(), what the
+    //   story set. The story's setting holds: the scene is the game's position whether or
+    //   not its window is shown (the test kit checks the window apart).
+    // - the full win: the story map and its test looked for the congratulation's text in
+    //   the passage, which a translation, or a mended letter, loses; the endings' table
+    //   names it (EndingEntry::fullWin). The table holds.
     // The visible options' names, in tab order.
     QStringList visibleOptions() const;
-    bool isVisible(const char *option) const;
+    bool isVisible(QAnyStringView option) const;
     // An ending: the end button is shown.
     bool ended() const { return isVisible("ButtonGameOver"); }
+    // The ending shown, an index into kEndings (endingtable.h); -1 while playing.
+    int ending() const;
+    bool fullWin() const;
     // The name the record keeps it under (sceneid.h).
     QString id() const;
 

@@ -126,7 +126,7 @@ void TestEndings::idsCoverEveryEndingOfTheStory()
     const StoryGraph graph = exploreStory();
     for (const Transition &transition : graph.transitions) {
         const Configuration &to = graph.configurations[transition.to];
-        if (graph.configurations[transition.from].ended() || !to.ended())
+        if (graph.configurations[transition.from].ended || !to.ended)
             continue;
         const int index = endingIndex(optionRow(transition.button)->actionName, to.hasBread);
         QVERIFY2(index >= 0, qPrintable(transition.button));

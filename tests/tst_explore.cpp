@@ -198,16 +198,20 @@ void TestExplore::theWishPagesAreLeftOnlyByAWish()
     for (const Transition &transition : std::as_const(graph.transitions)) {
         if (onAPage(transition.from))
             QVERIFY2(
-                onAPage(transition.to) || graph.configurations[transition.to].ended(), qPrintable(transition.button));
+                onAPage(transition.to) || graph.configurations[transition.to].ended, qPrintable(transition.button));
     }
 }
 
+// The full win is the one scene the endings' table names so (SceneSnapshot::fullWin()), reached
+// only by Katya's wish with the bread, and the one scene that ends on the congratulation.
 void TestExplore::theFullWin()
 {
-    const QString congratulation = u"Да, кстати: поздравляю! Вы прошли этот квест!"_s;
+    const QString congratulation = TForm1::translated("Да, кстати: поздравляю! Вы прошли этот квест!");
+    for (const Scene &scene : std::as_const(map.scenes))
+        QCOMPARE(scene.fullWin, scene.passage.value(scene.passage.size() - 1) == congratulation);
     int wins = 0;
     for (const SceneStep &step : std::as_const(map.steps)) {
-        if (map.scenes[step.to].passage.value(map.scenes[step.to].passage.size() - 1) != congratulation)
+        if (!map.scenes[step.to].fullWin)
             continue;
         ++wins;
         const Transition &transition = graph.transitions[step.transition];

@@ -42,8 +42,8 @@ public:
         for (const OptionRow &row : kOptionCatalogue) {
             WrapButton *button = m_game.form.get()->*row.member;
             const QString name = QLatin1String(row.name);
-            QObject::connect(button, &QAbstractButton::pressed, [this, button, name] {
-                if (!button->isVisible())
+            QObject::connect(button, &QAbstractButton::pressed, [this, name] {
+                if (!m_game.scene().isVisible(name))
                     fail(name + u" was pressed while hidden"_s);
             });
             // Connected after the window's own, so it runs when the click's action has returned.

@@ -28,17 +28,15 @@ struct Configuration
 {
     QStringList visible; // in tab order
     bool hasBread = true;
-    QString endCaption;
+    QString endCaption; // as the end button shows it
     int endHeight = 0;
+    bool ended = false; // SceneSnapshot::ended(): the end button is shown (and, as the game promises, alone)
 
     QString key() const
     {
         return visible.join(u',') + QLatin1String(hasBread ? "|bread|" : "|none|") + endCaption + u'|'
             + QString::number(endHeight);
     }
-
-    // Ended: the end button is shown (and, as the game promises, alone).
-    bool ended() const { return visible.contains(QLatin1String("ButtonGameOver")); }
 };
 
 struct Transition
@@ -52,6 +50,7 @@ struct Transition
     QStringList passage; // the pane's paragraphs after the click
     QString sceneId; // the id of the scene after the click
     bool sameId = false; // the click left the scene's id as it was (it changed nothing)
+    bool fullWin = false; // the scene after the click is the full win (SceneSnapshot::fullWin())
 };
 
 struct StoryGraph
@@ -75,7 +74,9 @@ inline const OptionRow *optionRow(const QString &name)
 
 inline Configuration configurationOf(const Game &game)
 {
-    return {game.visible(), HasBread, game.form->ButtonGameOver->caption(), game.form->ButtonGameOver->height()};
+    const SceneSnapshot scene = game.scene();
+    return {
+        scene.visibleOptions(), scene.hasBread, game.form->ButtonGameOver->caption(), scene.endHeight, scene.ended()};
 }
 
 // Clicks the named button; a message window it opens is closed at once.
@@ -137,7 +138,7 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
     {
         Game start;
         reach(start, {});
-        graph.startId = SceneSnapshot::of(*start.form).id();
+        graph.startId = start.scene().id();
     }
     // Breadth first, so each road found is a shortest one.
     for (int from = 0; from < graph.configurations.size() && from < kMostConfigurations; ++from) {
@@ -148,13 +149,15 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
             QObject::connect(game->form->Memo1->document(), &QTextDocument::contentsChanged, game->form.get(),
                 [&writes] { writes = true; });
             Transition transition;
-            const QString idBefore = SceneSnapshot::of(*game->form).id();
+            const QString idBefore = game->scene().id();
             transition.from = from;
             transition.button = option;
             transition.messageShown = clickThrough(*game, option, &transition.message);
             transition.writes = writes;
             transition.passage = game->lines();
-            transition.sceneId = SceneSnapshot::of(*game->form).id();
+            const SceneSnapshot after = game->scene();
+            transition.sceneId = after.id();
+            transition.fullWin = after.fullWin();
             transition.sameId = transition.sceneId == idBefore;
             transition.to = reach(*game, graph.roads[from] + QStringList{option});
             if (step)
@@ -176,6 +179,7 @@ struct Scene
     bool ended = false;
     bool bread = false; // the hero carries the bread here (for an ending: on some road to it)
     QString id; // as the window names it (SceneSnapshot::id()) when the scene is first reached
+    bool fullWin = false; // SceneSnapshot::fullWin()
 };
 
 struct SceneStep
@@ -194,7 +198,7 @@ struct SceneMap
     {
         QString key = configuration.visible.join(u',') + u'|' + configuration.endCaption + u'|'
             + QString::number(configuration.endHeight) + u'|' + passage.join(u'\n');
-        if (!configuration.ended())
+        if (!configuration.ended)
             key += QLatin1String(configuration.hasBread ? "|bread" : "|none");
         return key;
     }
@@ -219,29 +223,30 @@ inline SceneMap scenesOf(const StoryGraph &graph)
         transitionsFrom[graph.transitions[t].from] << t;
 
     SceneMap map;
-    auto reach = [&](int configuration, const QStringList &passage, const QString &sceneId) {
+    auto reach = [&](int configuration, const QStringList &passage, const QString &sceneId, bool fullWin) {
         const Configuration &seen = graph.configurations[configuration];
         const QString key = SceneMap::key(seen, passage);
         int id = map.index.value(key, -1);
         if (id < 0) {
             id = int(map.scenes.size());
             map.index.insert(key, id);
-            map.scenes << Scene{configuration, passage, seen.ended(), false, sceneId};
+            map.scenes << Scene{configuration, passage, seen.ended, false, sceneId, fullWin};
             map.leaving << QHash<QString, int>{};
         }
         map.scenes[id].bread = map.scenes[id].bread || seen.hasBread;
         return id;
     };
 
-    reach(0, graph.passages[0], graph.startId);
+    reach(0, graph.passages[0], graph.startId, false);
     for (int from = 0; from < map.scenes.size(); ++from) {
         const Scene scene = map.scenes[from];
         for (const int t : transitionsFrom[scene.configuration]) {
             const Transition &transition = graph.transitions[t];
-            // A click that changes nothing leaves this scene's id, whichever scene of the
+            // A click that changes nothing leaves this scene as it is, whichever scene of the
             // configuration the walk made it in.
             const int to = reach(transition.to, transition.writes ? transition.passage : scene.passage,
-                transition.sameId ? scene.id : transition.sceneId);
+                transition.sameId ? scene.id : transition.sceneId,
+                transition.sameId ? scene.fullWin : transition.fullWin);
             map.steps << SceneStep{from, t, to};
             map.leaving[from].insert(transition.button, to);
         }

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "WrapButton.h"
 #include "scratchhome.h"
+#include "snapshot.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -48,11 +49,15 @@ public:
 
     WrapButton *button(const QString &name) const { return form->findChild<WrapButton *>(name); }
 
-    // Clicks the named button with the mouse; false (and no click) when it is not there to click.
+    // The scene the window shows, read as the companion reads it (the one view of it).
+    SceneSnapshot scene() const { return SceneSnapshot::of(*form); }
+
+    // Clicks the named button with the mouse; false (and no click) when it is not there to
+    // click: not in the scene, or the window not on the screen.
     [[nodiscard]] bool click(const QString &name) const
     {
         WrapButton *target = button(name);
-        if (!target || !target->isVisible())
+        if (!target || !form->isVisible() || !scene().isVisible(name))
             return false;
         QTest::mouseClick(target, Qt::LeftButton);
         return true;
@@ -71,17 +76,10 @@ public:
     }
 
     // Names of the visible buttons, in tab order.
-    QStringList visible() const
-    {
-        QStringList names;
-        for (const OptionRow &row : kOptionCatalogue) {
-            if ((form.get()->*row.member)->isVisible())
-                names << QLatin1String(row.name);
-        }
-        return names;
-    }
+    QStringList visible() const { return scene().visibleOptions(); }
 
-    // The pane's paragraphs.
+    // The pane's paragraphs, as the player reads them (the scene's passage, translated;
+    // brokenPromises() holds the two to each other).
     QStringList lines() const
     {
         QStringList result;

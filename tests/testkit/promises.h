@@ -19,13 +19,20 @@ inline bool captionFits(const WrapButton *button)
 inline QStringList brokenPromises(const Game &game)
 {
     QStringList broken;
-    const QStringList visible = game.visible();
+    const SceneSnapshot scene = game.scene();
+    const QStringList visible = scene.visibleOptions();
     if (!game.form->isVisible())
         broken << QStringLiteral("the window has closed by itself");
     if (visible.isEmpty())
         broken << QStringLiteral("no option is visible");
-    if (visible.contains(QLatin1String("ButtonGameOver")) && visible.size() > 1)
+    if (scene.ended() && visible.size() > 1)
         broken << QStringLiteral("the end button is shown together with ") + visible.join(u' ');
+    // The pane shows the scene's passage, paragraph for paragraph, in the language of the moment.
+    QStringList passage;
+    for (const char *line : scene.passage)
+        passage << TForm1::translated(line);
+    if (game.lines() != passage)
+        broken << QStringLiteral("the pane does not show the scene's passage");
     for (qsizetype i = 0; i < visible.size(); ++i) {
         const WrapButton *button = game.button(visible[i]);
         for (qsizetype j = i + 1; j < visible.size(); ++j) {

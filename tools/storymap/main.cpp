@@ -56,8 +56,6 @@ QString wrapped(const QString &caption)
 
 QString storyMap(const StoryGraph &graph, const SceneMap &map)
 {
-    const QString congratulation = TForm1::translated("Да, кстати: поздравляю! Вы прошли этот квест!");
-
     // Scenes whose passages begin alike (the wish pages share theirs) are numbered.
     QHash<QString, int> sharing;
     for (const Scene &scene : map.scenes)
@@ -82,7 +80,7 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         QString label = firstWords(scene.passage);
         if (sharing[label] > 1)
             label += u" (%1)"_s.arg(++numbered[label]);
-        const bool win = scene.passage.value(scene.passage.size() - 1) == congratulation;
+        const bool win = scene.fullWin;
         // The game's map finds the scene by its id; a label is not unique.
         QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label), u"scene="_s + quoted(scene.id)};
         // After an ending the bread no longer counts: the restart gives it back.

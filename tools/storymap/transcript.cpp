@@ -95,7 +95,7 @@ QString storyTranscript()
                 out << "scene " << found->to << '\n';
         }
         out << "end button: \"" << configuration.endCaption << "\", " << configuration.endHeight << " high, "
-            << (configuration.ended() ? "shown" : "hidden") << '\n';
+            << (configuration.ended ? "shown" : "hidden") << '\n';
     }
     return text;
 }
