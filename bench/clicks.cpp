@@ -73,23 +73,6 @@ double timedClick(QWidget &window, QPushButton *button)
     return double(timer.nsecsElapsed()) / 1000.0;
 }
 
-// Runs work while closing any message window at its first chance; returns the message's text.
-template<typename Work> QString closingMessages(Work &&work)
-{
-    QString text;
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->close();
-        }
-    });
-    closer.start();
-    work();
-    return text;
-}
-
 // Runs both, repeats times, the first going first in every other repeat, so that
 // neither always finds the caches the other left.
 template<typename First, typename Second> void alternately(int repeats, First &&first, Second &&second)
@@ -119,9 +102,7 @@ std::unique_ptr<Game> play(const QStringList &road)
 
 QList<ActionTiming> measureClicks(int repeats)
 {
-    QList<QStringList> linesAfter; // per transition
-    const StoryGraph graph = exploreStory(
-        {}, [&](const Configuration &, const Transition &, const Game &after) { linesAfter << after.lines(); });
+    const StoryGraph graph = exploreStory();
 
     QList<ActionTiming> result;
     for (const NamedAction &named : kActions) {
@@ -131,8 +112,7 @@ QList<ActionTiming> measureClicks(int repeats)
     }
 
     std::fprintf(stderr, "clicks: %lld transitions, %d repeats each\n", qlonglong(graph.transitions.size()), repeats);
-    for (qsizetype t = 0; t < graph.transitions.size(); ++t) {
-        const Transition &transition = graph.transitions[t];
+    for (const Transition &transition : graph.transitions) {
         const Action action = optionRow(transition.button)->action;
         if (!action)
             continue; // the inert option
@@ -150,7 +130,7 @@ QList<ActionTiming> measureClicks(int repeats)
             const auto played = play(graph.roads[transition.from]);
             WrapButton *button = played->button(transition.button);
             if (transition.messageShown)
-                message = closingMessages([&] { game << timedClick(*played->form, button); });
+                closingModalWindows([&] { game << timedClick(*played->form, button); }, &message);
             else
                 game << timedClick(*played->form, button);
         };
@@ -166,10 +146,10 @@ QList<ActionTiming> measureClicks(int repeats)
                     return;
                 }
                 bare.showOnly(next);
-                bare.write(linesAfter[t]);
+                bare.write(transition.passage);
             };
             if (transition.messageShown)
-                closingMessages([&] { floor << timedClick(bare, bare.button(transition.button)); });
+                closingModalWindows([&] { floor << timedClick(bare, bare.button(transition.button)); });
             else
                 floor << timedClick(bare, bare.button(transition.button));
         };
@@ -186,16 +166,13 @@ QList<ActionTiming> measureClicks(int repeats)
 
 UndoTiming measureUndo(int repeats)
 {
-    QList<QStringList> linesAfter; // per transition
-    const StoryGraph graph = exploreStory(
-        {}, [&](const Configuration &, const Transition &, const Game &after) { linesAfter << after.lines(); });
+    const StoryGraph graph = exploreStory();
 
     UndoTiming worst;
-    for (qsizetype t = 0; t < graph.transitions.size(); ++t) {
-        const Transition &transition = graph.transitions[t];
+    for (const Transition &transition : graph.transitions) {
         const QStringList &before = graph.passages[transition.from];
         // Undo has nothing to do after a choice that changes nothing, and none after THE END.
-        if (transition.to == 0 || (transition.from == transition.to && linesAfter[t] == before))
+        if (transition.to == 0 || (transition.from == transition.to && transition.passage == before))
             continue;
         const QStringList &scene = graph.configurations[transition.from].visible;
         const QStringList &next = graph.configurations[transition.to].visible;
@@ -219,7 +196,7 @@ UndoTiming measureUndo(int repeats)
             worst.largestSnapshotBytes = std::max(worst.largestSnapshotBytes, SceneSnapshot::of(*played->form).bytes());
         };
         auto timeFloor = [&] {
-            FloorWindow bare(next, linesAfter[t]);
+            FloorWindow bare(next, transition.passage);
             bare.onClick = [&] {
                 bare.showOnly(scene);
                 bare.write(before);

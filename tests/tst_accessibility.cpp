@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -23,9 +22,9 @@ QAccessibleInterface *accessible(QObject *object)
     QAccessibleInterface *option = accessible(button);
     if (!option || option->state().invisible || !option->actionInterface())
         return false;
-    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    const Choices chosen(game);
     option->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    return clicked.wait(1000) || clicked.size() == 1;
+    return QTest::qWaitFor([&chosen] { return !chosen.names.isEmpty(); }, 1000) && chosen.names == QStringList{name};
 }
 
 // What an assistive technology is told about the pane's text, replayed on a copy of
@@ -154,10 +153,9 @@ void TestAccessibility::hiddenOptionsTakeNoPress()
     QVERIFY(game.click(u"Button0Var4"_s));
     const QStringList visible = game.visible();
     const QStringList lines = game.lines();
-    QStringList clicked;
+    const Choices chosen(game);
     for (const OptionRow &row : kOptionCatalogue) {
         WrapButton *button = game.form.get()->*row.member;
-        connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
         QAccessibleActionInterface *actions = accessible(button)->actionInterface();
         QVERIFY(actions);
         const bool shown = visible.contains(QLatin1String(row.name));
@@ -166,7 +164,7 @@ void TestAccessibility::hiddenOptionsTakeNoPress()
             actions->doAction(QAccessibleActionInterface::pressAction());
     }
     QTest::qWait(300); // longer than the press Qt animates
-    QCOMPARE(clicked, QStringList());
+    QCOMPARE(chosen.names, QStringList());
     QCOMPARE(game.visible(), visible);
     QCOMPARE(game.lines(), lines);
 }
@@ -369,7 +367,7 @@ void TestAccessibility::undoAndTheKeyToReadAgain()
     }
 
     pressKeys(u"Down Down"_s);
-    QSignalSpy clicked(options[2], &QAbstractButton::clicked);
+    const Choices chosen(game);
     PaneChanges::described.clear();
     const QStringList lines = game.lines();
     pressKeys(u"R"_s);
@@ -381,7 +379,7 @@ void TestAccessibility::undoAndTheKeyToReadAgain()
     // Each time the description is cleared and given again, so that it is news.
     QCOMPARE(PaneChanges::described,
         listening ? QList<QObject *>({options.first(), options[2], options[2], options[2]}) : QList<QObject *>());
-    QCOMPARE(clicked.size(), 0);
+    QCOMPARE(chosen.names, QStringList());
     QCOMPARE(game.lines(), lines);
 }
 

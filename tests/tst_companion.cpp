@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -447,9 +446,7 @@ void TestCompanion::russianLayout()
         QList<QAction *> triggered;
         for (QAction *each : actions)
             QObject::connect(each, &QAction::triggered, [&triggered, each] { triggered << each; });
-        int clicks = 0;
-        for (const OptionRow &row : kOptionCatalogue)
-            QObject::connect(game.form.get()->*row.member, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        const Choices chosen(game);
         // Whatever the key opens (the help, the question, the menu) is closed at once.
         QTimer closer;
         closer.setInterval(0);
@@ -468,7 +465,7 @@ void TestCompanion::russianLayout()
         QApplication::sendEvent(focus, &press);
         QApplication::sendEvent(focus, &release);
         QVERIFY2(triggered == QList<QAction *>{actions[action]}, inPane ? "in the pane" : "on an option");
-        QCOMPARE(clicks, 0);
+        QCOMPARE(chosen.names, QStringList());
     }
 }
 

@@ -217,13 +217,9 @@ void TestKeyboard::digitKeys()
 
     KeyboardGame game;
     pressKeys(road);
-    QStringList clicked;
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *button = game.form.get()->*row.member;
-        connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
-    }
+    const Choices chosen(game);
     pressKeys(key);
-    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+    QCOMPARE(chosen.names, pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
 // The scan code of the top row's key for digit n, as the platform reports it.
@@ -275,17 +271,13 @@ void TestKeyboard::digitKeysOnOtherLayouts()
 
     KeyboardGame game;
     pressKeys(road);
-    QStringList clicked;
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *button = game.form.get()->*row.member;
-        connect(button, &QAbstractButton::clicked, this, [&clicked, button] { clicked << button->objectName(); });
-    }
+    const Choices chosen(game);
     const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text);
         QGuiApplication::sendEvent(game.form->windowHandle(), &event);
     }
-    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+    QCOMPARE(chosen.names, pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
 // The option with the focus is drawn framed from the first frame on, before any key

@@ -3,7 +3,6 @@
 #include "roads.h"
 
 #include <QAccessible>
-#include <QSignalSpy>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -25,29 +24,6 @@ private slots:
 };
 
 namespace {
-
-// The names of the options clicked while it lives.
-class Clicks
-{
-public:
-    explicit Clicks(const Game &game)
-    {
-        for (const OptionRow &row : kOptionCatalogue) {
-            WrapButton *button = game.form.get()->*row.member;
-            m_connections << QObject::connect(
-                button, &QAbstractButton::clicked, [this, button] { names << button->objectName(); });
-        }
-    }
-    ~Clicks()
-    {
-        for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-            QObject::disconnect(connection);
-    }
-    QStringList names;
-
-private:
-    QList<QMetaObject::Connection> m_connections;
-};
 
 // The window system's mouse events at times of the test's choosing, in milliseconds
 // after the last event QTest made; Qt makes its own double clicks of them.
@@ -116,10 +92,10 @@ void TestMouse::aDoubleClickIsOneChoice()
 
     Game game;
     QVERIFY(game.play(road));
-    Clicks clicks(game);
+    Choices chosen(game);
     const QPoint at = game.button(option)->mapTo(game.form.get(), QPoint(40, 4));
     QTest::mouseDClick(game.form->windowHandle(), Qt::LeftButton, {}, at);
-    QCOMPARE(clicks.names, QStringList{option});
+    QCOMPARE(chosen.names, QStringList{option});
     QCOMPARE(game.visible(), once.visible());
     QCOMPARE(game.lines(), once.lines());
     QCOMPARE(HasBread, bread);
@@ -151,12 +127,12 @@ void TestMouse::twoPresses()
 
     Game game;
     QVERIFY(game.click(u"Button0Var1"_s));
-    Clicks clicks(game);
+    Choices chosen(game);
     Mouse mouse(game.form->windowHandle());
     const QPoint at = centreOf(game, u"ButtonGameOver"_s);
     mouse.click(at, 0);
     mouse.click(at + moved, after);
-    QCOMPARE(clicks.names, clicked);
+    QCOMPARE(chosen.names, clicked);
 }
 
 void TestMouse::keysAndPressActionsAreNeverHeldBack_data()
@@ -176,20 +152,19 @@ void TestMouse::keysAndPressActionsAreNeverHeldBack()
 
     KeyboardGame game;
     QVERIFY(game.click(u"Button0Var1"_s));
-    Clicks clicks(game);
+    Choices chosen(game);
     Mouse mouse(game.form->windowHandle());
     mouse.click(centreOf(game, u"ButtonGameOver"_s), 0);
     QCOMPARE(game.focusName(), u"Button0Var1"_s);
     if (how == u"press action") {
-        WrapButton *option = game.button(u"Button0Var3"_s);
-        QSignalSpy clicked(option, &QAbstractButton::clicked);
-        QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
-        QVERIFY(clicked.wait(1000) || clicked.size() == 1);
+        QAccessible::queryAccessibleInterface(game.button(u"Button0Var3"_s))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(chosen.names.size(), 2);
     } else {
         pressKeys(how == u"Space"_s ? u"Down Down Space"_s : how == u"Return"_s ? u"Down Down Return"_s : how);
     }
-    QCOMPARE(clicks.names, QStringList({"ButtonGameOver", "Button0Var3"}));
+    QCOMPARE(chosen.names, QStringList({"ButtonGameOver", "Button0Var3"}));
 }
 
 QTEST_MAIN(TestMouse)

@@ -46,8 +46,6 @@ public:
                 if (!m_game.scene().isVisible(name))
                     fail(name + u" was pressed while hidden"_s);
             });
-            // Connected after the window's own, so it runs when the click's action has returned.
-            QObject::connect(button, &QAbstractButton::clicked, [this, name] { clicked(name); });
         }
         m_messageHandler.setInterval(0);
         QObject::connect(&m_messageHandler, &QTimer::timeout, [this] { handleMessageWindow(); });
@@ -100,7 +98,7 @@ public:
     QString summary() const
     {
         return u"%1 clicks, %2 endings, %3 message windows, %4 of %5 scenes seen, %6 put back by undo, redo and "
-               u"new games, %7 questions before a new game"_s.arg(m_clicks)
+               u"new games, %7 questions before a new game"_s.arg(m_choices.names.size())
                    .arg(m_endings)
                    .arg(m_messages)
                    .arg(m_visits.size())
@@ -319,7 +317,7 @@ private:
             return;
         m_inMessage = true;
         ++(box->text() == u"Начать заново?" ? m_questions : m_messages);
-        const int before = m_clicks;
+        const qsizetype before = m_choices.names.size();
         for (int attempt = 0; box && box->isVisible(); ++attempt) {
             if (attempt == 20) {
                 fail(u"the message window does not close"_s);
@@ -355,15 +353,14 @@ private:
                 boxWindow->close();
             }
         }
-        if (m_clicks != before)
+        if (m_choices.names.size() != before)
             fail(u"the game took a click while the message window was open"_s);
         m_inMessage = false;
     }
 
-    // Runs as each click's action returns: the window must show the scene the click leads to.
-    void clicked(const QString &name)
+    // Runs as each choice is announced: the window must show the scene the click leads to.
+    void chosen(const QString &name)
     {
-        ++m_clicks;
         const int expected = m_map.next(m_scene, name);
         if (expected < 0)
             fail(name + u" was clicked, but it is not an option of the scene"_s);
@@ -404,6 +401,8 @@ private:
     QRandomGenerator m_random;
     Game m_game;
     Companion *m_companion = new Companion(m_game.form.get()); // the window's child, as in the program
+    // After the companion, which follows each choice first, as in the program.
+    Choices m_choices{m_game, [this](const QString &name) { chosen(name); }};
     QSet<QString> m_passages;
     QTimer m_messageHandler;
     bool m_inMessage = false;
@@ -415,7 +414,6 @@ private:
     QString m_failure;
     int m_scene = 0;
     QHash<int, int> m_visits; // per scene
-    int m_clicks = 0;
     int m_endings = 0;
     int m_messages = 0;
     int m_questions = 0; // Ctrl+N's

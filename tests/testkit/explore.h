@@ -79,9 +79,9 @@ inline Configuration configurationOf(const Game &game)
         scene.visibleOptions(), scene.hasBread, game.form->ButtonGameOver->caption(), scene.endHeight, scene.ended()};
 }
 
-// Clicks the named button; a message window it opens is closed at once.
-// Returns whether a message window was shown; its text goes to *message.
-inline bool clickThrough(const Game &game, const QString &name, QString *message = nullptr)
+// Runs work, closing at once every modal window it opens. Returns whether one was
+// shown; the message window's text goes to *message.
+template<typename Work> bool closingModalWindows(Work &&work, QString *message = nullptr)
 {
     bool shown = false;
     QTimer closer;
@@ -95,9 +95,16 @@ inline bool clickThrough(const Game &game, const QString &name, QString *message
         }
     });
     closer.start();
-    (void)game.click(name);
+    work();
     closer.stop();
     return shown;
+}
+
+// Clicks the named button; a message window it opens is closed at once.
+// Returns whether a message window was shown; its text goes to *message.
+inline bool clickThrough(const Game &game, const QString &name, QString *message = nullptr)
+{
+    return closingModalWindows([&] { (void)game.click(name); }, message);
 }
 
 // Plays a road on a fresh window, closing any message window on the way.

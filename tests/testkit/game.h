@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <functional>
 #include <memory>
 
 // Qt's offscreen platform has no window manager: it warns each time a shown window fixes
@@ -89,4 +90,29 @@ public:
     }
 
     std::unique_ptr<TForm1> form;
+};
+
+// The options chosen on a window while it lives, in order, as the window announces each
+// choice (TForm1::optionChosen: once, after its action and the window's follow-up); each
+// is handed to then() as well, as it is made. The test kit's one recorder of clicks.
+class Choices
+{
+public:
+    explicit Choices(const Game &game, std::function<void(const QString &)> then = {})
+    {
+        m_connection = QObject::connect(
+            game.form.get(), &TForm1::optionChosen, [this, then = std::move(then)](WrapButton *option) {
+                names << option->objectName();
+                if (then)
+                    then(names.last());
+            });
+    }
+    ~Choices() { QObject::disconnect(m_connection); }
+    Choices(const Choices &) = delete;
+    Choices &operator=(const Choices &) = delete;
+
+    QStringList names;
+
+private:
+    QMetaObject::Connection m_connection;
 };
