@@ -10,7 +10,7 @@ commands=(
     "package       build the Debian package; prints its path (the build's output goes to stderr)"
     "bench         measure the game beside bare Qt in a Release build, one table (KVARBELO_BENCH_QUICK=1: quickly)"
     "sanitize      the whole suite again, built with AddressSanitizer and UBSan"
-    "soak          a long random walk of real input (100 000 steps)"
+    "soak          a long random walk of real input (100 000 steps), a new one each time"
     "memcheck      the tests under valgrind"
     "map           redraw the story maps (docs/storymap.dot, .svg, .json; .en. for English) and the transcripts docs/story.txt, story.en.txt"
     "format        reformat every C++ source with clang-format"
@@ -111,14 +111,15 @@ case "$command" in
         UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     soak)
-        # KVARBELO_SOAK_SEED replays a walk; KVARBELO_SOAK_STEPS changes its length. The walk
-        # takes some four minutes here, so QtTest's five-minute limit on a test function is
-        # raised to half an hour: a slower machine must not fail it.
+        # A new walk each time (the suite's is the same every run); KVARBELO_SOAK_SEED replays
+        # one, KVARBELO_SOAK_STEPS changes its length. The walk takes some four minutes here,
+        # so QtTest's five-minute limit on a test function is raised to half an hour: a slower
+        # machine must not fail it.
         scripts/deps.sh test
         configure
         build tst_soak
-        KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1800000} \
-            QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
+        KVARBELO_SOAK_SEED=${KVARBELO_SOAK_SEED:-random} KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} \
+            QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1800000} QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
         ;;
     memcheck)
         # The soak kept short: valgrind runs everything some fifty times slower. For the same

@@ -19,6 +19,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDefaultSteps = 2000;
+// The suite walks the same walk every time, so that its failure is the code's and replays
+// at once: of the first twenty seeds, the one whose 2000 steps see the most scenes (55 of
+// 74, with four message windows). KVARBELO_SOAK_SEED=random, as ./kvarbelo.sh soak sets
+// it, walks a new one.
+constexpr quint32 kFixedSeed = 13;
 constexpr int kLoggedInputs = 16;
 
 class Walk
@@ -177,10 +182,15 @@ private:
         QList<int> queue{from};
         for (qsizetype i = 0; i < queue.size() && !cameBy.contains(to); ++i) {
             const QHash<QString, int> &leaving = m_map.leaving[queue[i]];
-            for (auto next = leaving.cbegin(); next != leaving.cend(); ++next) {
-                if (!cameBy.contains(next.value())) {
-                    cameBy.insert(next.value(), {queue[i], next.key()});
-                    queue << next.value();
+            // In an order of their own: a QHash's changes from run to run, and with it the
+            // road taken where two are as short, so that a seed would not replay its walk.
+            QStringList options = leaving.keys();
+            options.sort();
+            for (const QString &option : std::as_const(options)) {
+                const int next = leaving.value(option);
+                if (!cameBy.contains(next)) {
+                    cameBy.insert(next, {queue[i], option});
+                    queue << next;
                 }
             }
         }
@@ -433,9 +443,15 @@ private slots:
 void TestSoak::randomWalk()
 {
     bool ok = false;
-    quint32 seed = qEnvironmentVariable("KVARBELO_SOAK_SEED").toUInt(&ok);
-    if (!ok)
+    const QString asked = qEnvironmentVariable("KVARBELO_SOAK_SEED");
+    quint32 seed = kFixedSeed;
+    if (asked == u"random") {
         seed = QRandomGenerator::system()->generate();
+    } else if (!asked.isEmpty()) {
+        seed = asked.toUInt(&ok);
+        if (!ok)
+            QFAIL(qPrintable(u"KVARBELO_SOAK_SEED is neither a seed nor \"random\": "_s + asked));
+    }
     int steps = qEnvironmentVariableIntValue("KVARBELO_SOAK_STEPS", &ok);
     if (!ok || steps <= 0)
         steps = kDefaultSteps;
