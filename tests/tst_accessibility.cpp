@@ -237,7 +237,7 @@ void TestAccessibility::playedThroughPressActions()
     Game game;
     for (const QString &name : kFullWin)
         QVERIFY2(press(game, name), qPrintable(name));
-    QCOMPARE(game.lines().last(), u"Да, кстати: поздравляю! Вы прошли этот квест!"_s);
+    QCOMPARE(game.scene().id(), u"Button5Var2Click:bread"_s); // the full win
     QVERIFY(press(game, u"ButtonGameOver"_s));
     QCOMPARE(game.visible(), QStringList({"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"}));
 }

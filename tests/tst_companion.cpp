@@ -116,7 +116,7 @@ void TestCompanion::keyboardPlayIsUnchanged()
     CompanionGame game;
     pressKeys(u"Down Down Down Space Down Down Down Down Enter Down Space Down Enter Space Down Down Space Space Down "
               u"Enter"_s);
-    QCOMPARE(game.lines().last(), u"Да, кстати: поздравляю! Вы прошли этот квест!"_s);
+    QCOMPARE(game.scene().id(), u"Button5Var2Click:bread"_s); // the full win
     pressKeys(u"Enter 2"_s);
     QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
 }

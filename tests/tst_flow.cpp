@@ -4,8 +4,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOpeningQuestion
-    = u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s;
 const QStringList kAnswers = {"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"};
 
 } // namespace
@@ -40,15 +38,14 @@ void TestFlow::wrongAnswerEndsAndRestartAsksAgain()
 
     QVERIFY(game.click(answer));
     QCOMPARE(game.visible(), QStringList{"ButtonGameOver"});
-    QCOMPARE(game.lines(),
-        QStringList{
-            u"Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик."_s});
+    // The scenes by their ids; their passages are docs/story.txt's.
+    QCOMPARE(game.scene().id(), u"Button0Var1Click"_s); // the three wrong answers' one passage
     QCOMPARE(game.button(u"ButtonGameOver"_s)->text(), u"THE END"_s);
     QCOMPARE(game.button(u"ButtonGameOver"_s)->geometry(), QRect(8, 336, 673, 25));
 
     QVERIFY(game.click(u"ButtonGameOver"_s));
     QCOMPARE(game.visible(), kAnswers);
-    QCOMPARE(game.lines(), QStringList{kOpeningQuestion});
+    QCOMPARE(game.scene().id(), u"FormCreate:bread"_s); // the opening question
     for (const QString &name : kAnswers)
         QCOMPARE(game.button(name)->geometry(), places.value(name));
 }
@@ -73,12 +70,7 @@ void TestFlow::rightAnswerMeetsTheStranger()
 {
     Game game;
     QVERIFY(game.click(u"Button0Var4"_s));
-    QCOMPARE(game.lines(),
-        QStringList({
-            u"Именно такой вопрос был задан нашему герою, но Квакенко не принял его правильный ответ, а начал вдруг прыгать и скакать, крича что-то несусветное и тыча в глаза герою чем-то синим и вонючим. \"ААА!\" - вскричал герой и проснулся."_s,
-            u"День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем называть его Васей, вы не против? Условно нет.) шел домой из магазина, нагруженный пятью булками хлеба. Внезапно из-под земли вылез мужичонка и начал пристально смотреть на нашего героя. \"Интрига\", - подумал Вася."_s,
-            u"Итак, мы продолжаем нашу компьютерную игру на умение баловаться с кнопками \"мыши\". Вопрос: Что делать Васе?"_s,
-        }));
+    QCOMPARE(game.scene().id(), u"Button0Var4Click:bread"_s); // the stranger, as docs/story.txt has him
     QCOMPARE(game.visible(),
         QStringList({"Button1Lev1Var1", "Button1Lev1Var2", "Button1Lev1Var3", "Button1Lev1Var4", "Button1Lev1Var5"}));
     QVERIFY(HasBread);

@@ -38,26 +38,26 @@ private slots:
 void TestKeyboard::playByKeys_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QString>("scene"); // its id; its passage is docs/story.txt's
     QTest::addColumn<QStringList>("visibleAfter");
 
-    const QString win = u"Да, кстати: поздравляю! Вы прошли этот квест!"_s;
+    const QString win = u"Button5Var2Click:bread"_s;
     QTest::newRow("full win by digits") << u"4 5 2 2 1 3 1 2"_s << win << QStringList{"ButtonGameOver"};
     QTest::newRow("full win by arrows, Space and Enter")
         << u"Down Down Down Space  Down Down Down Down Enter  Down Space  Down Enter  Space  Down Down Space  Space  "
            u"Down Enter"_s
         << win << QStringList{"ButtonGameOver"};
     QTest::newRow("full win and the restart")
-        << u"4 5 2 2 1 3 1 2 Enter"_s << Game().lines().first()
+        << u"4 5 2 2 1 3 1 2 Enter"_s << u"FormCreate:bread"_s
         << QStringList{"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"};
     QTest::newRow("a wish, through the thimbles and the riddle")
-        << kToTheRiddle + u" 5 1"_s << u"И зарезал Васю."_s << QStringList{"ButtonGameOver"};
+        << kToTheRiddle + u" 5 1"_s << u"Button41Lev5Var1Click"_s << QStringList{"ButtonGameOver"};
 }
 
 void TestKeyboard::playByKeys()
 {
     QFETCH(QString, keys);
-    QFETCH(QString, lastLine);
+    QFETCH(QString, scene);
     QFETCH(QStringList, visibleAfter);
 
     KeyboardGame game;
@@ -67,7 +67,7 @@ void TestKeyboard::playByKeys()
             return;
         QVERIFY2(qobject_cast<WrapButton *>(game.focus()), qPrintable(u"focus lost after "_s + key));
     }
-    QCOMPARE(game.lines().last(), lastLine);
+    QCOMPARE(game.scene().id(), scene);
     QCOMPARE(game.visible(), visibleAfter);
     QCOMPARE(game.focus(), inReadingOrder(game).first());
 }

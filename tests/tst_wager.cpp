@@ -81,9 +81,7 @@ void TestWager::thimbleRowStandsSideBySide()
 {
     Game game;
     QVERIFY(game.play(kThimbles));
-    QCOMPARE(game.lines(),
-        QStringList({u"Итак, наш герой согласился."_s,
-            u"Даны три пронумерованных наперстка: 1, 1 и 1. Выберите номер наперстка, в котором находится шарик."_s}));
+    QCOMPARE(game.scene().id(), u"Button41Lev2YesClick:nobread"_s); // the thimbles, as docs/story.txt has them
     int right = 0;
     for (const QString &name : game.visible()) {
         const QRect place = game.button(name)->geometry();
@@ -109,9 +107,7 @@ void TestWager::everyOneWins()
     Game game;
     QVERIFY(game.play(kThimbles + QStringList{thimble}));
     QCOMPARE(game.visible(), QStringList{"Button41Dalee"});
-    QCOMPARE(game.lines(),
-        QStringList({u"Вы ответили верно. Вася свободен!"_s,
-            u"Итак, Вася получил свой артефакт и пришел к черту на Кулички. Правда, уже без хлебушка, который он уж и забыл, где потерял."_s}));
+    QCOMPARE(game.scene().id(), u"Button41Lev3Var1Click:nobread"_s); // "Вы ответили верно", whichever thimble
     QVERIFY(!HasBread);
 }
 
@@ -148,7 +144,7 @@ void TestWager::pagingKeepsThePassage()
     QVERIFY(game.play(kWishPage1));
     const QStringList page1 = game.visible();
     const QStringList lines = game.lines();
-    QCOMPARE(lines.constLast(), u"- Что тебе надобно, смертный? - вскричал Черт на Куличках."_s);
+    QCOMPARE(game.scene().id(), u"Button41Lev4Var5Click:nobread"_s); // the first page of wishes
     QVERIFY(game.play({"Button41Lev5List2", "Button41Lev5List3", "Button41Lev5List4"}));
     QCOMPARE(game.lines(), lines);
     QVERIFY(game.play({"Button41Lev5List03", "Button41Lev5List02", "Button41Lev5List1"}));

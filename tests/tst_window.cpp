@@ -53,9 +53,7 @@ void TestWindow::startState()
 {
     Game game;
     QCOMPARE(game.form->windowTitle(), u"Кварбело"_s);
-    QCOMPARE(game.lines(),
-        QStringList{
-            u"Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд."_s});
+    QCOMPARE(game.scene().id(), u"FormCreate:bread"_s); // the opening question, as docs/story.txt has it
     QCOMPARE(game.visible(), QStringList({"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"}));
     const int tops[] = {272, 304, 336, 368};
     for (int i = 0; i < 4; ++i)
