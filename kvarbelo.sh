@@ -134,12 +134,14 @@ case "$command" in
         scripts/deps.sh map
         configure
         build storymap
+        # The layout names the Graphviz that made it, for its test (tools/storymap/layout.cmake).
+        graphviz=$(dot -V 2>&1 | sed -n 's/.*version \([0-9][0-9.]*\).*/\1/p')
         for lang in ru en; do
             suffix=; [[ $lang == ru ]] || suffix=.$lang
             "$build_dir/tools/storymap/storymap" --lang $lang >docs/storymap$suffix.dot
             dot -Tsvg docs/storymap$suffix.dot -o docs/storymap$suffix.svg
             "$build_dir/tools/storymap/storymap" --lang $lang --transcript >docs/story$suffix.txt
-            dot -Tjson0 docs/storymap$suffix.dot -o docs/storymap$suffix.json
+            dot -Tjson0 -Ggraphviz_version="$graphviz" docs/storymap$suffix.dot -o docs/storymap$suffix.json
         done
         ;;
     windows)
