@@ -4,6 +4,7 @@
 #include "clicks.h"
 #include "history.h"
 #include "language.h"
+#include "slowdisk.h"
 #include "startup.h"
 #include "windows.h"
 
@@ -98,6 +99,9 @@ int main(int argc, char *argv[])
     const UndoTiming undo = measureUndo(clickRepeats);
     const StoryTiming story = measureStory(quick ? 1 : 3);
     const WindowTiming windows = measureWindows(quick ? 1 : 9);
+#ifdef KVARBELO_SLOW_SYNC_LIBRARY
+    const SlowDiskTiming slowDisk = measureSlowDisk(QCoreApplication::applicationDirPath(), quick ? 1 : 5);
+#endif
 
     Table table;
     std::printf("%s\n",
@@ -173,6 +177,17 @@ int main(int argc, char *argv[])
             fixed(double(undo.largestSnapshotBytes) / 1024, 1) + u" KiB"_s});
     }
 
+#ifdef KVARBELO_SLOW_SYNC_LIBRARY
+    table.add(
+        {u"press to repaint on a slow disk, us: every sync %1 s"_s.arg(fixed(SlowDiskTiming::kSyncMs / 1000.0, 1)),
+            u"game"_s, u"floor"_s, QString(), u"game/floor"_s});
+    const char *const pressNames[2] = {"the press that saves: ", "the press right after: "};
+    for (int i = 0; i < 2; ++i) {
+        table.add({QLatin1String(pressNames[i]) + slowDisk.press[i], fixed(slowDisk.gameUs[i], 0),
+            fixed(slowDisk.floorUs[i], 0), QString(), fixed(slowDisk.ratio(i), 2), QString(),
+            u"<= %1x"_s.arg(fixed(kClickTarget, 2)), met(slowDisk.ratio(i) <= kClickTarget)});
+    }
+#endif
     table.add({u"whole story: %1 scenes, %2 transitions"_s.arg(story.configurations).arg(story.transitions),
         fixed(story.seconds, 2) + u" s"_s, QString(), QString(),
         fixed(double(story.transitions) / story.seconds, 1) + u" /s"_s});
@@ -190,6 +205,9 @@ int main(int argc, char *argv[])
         "  message window, a plain message box with the same text, closed at once like the game's.\n"
         "first open: after three plays, the window's data read afresh (the record; for the map its layout too),\n"
         "  the window made, filled and painted.\n"
+        "slow disk: every fsync and fdatasync made to wait 1.5 s (bench/slowsync.cpp, preloaded); from a fresh\n"
+        "  record, its first press (an ending, which saves) and the next, each from the press until the window has\n"
+        "  repainted and the event loop would wait for input (on X11, the frame out), beside the floor's same change.\n"
         "undo: the undo of each choice from the scene it led to, beside the floor making the same change back;\n"
         "  its target is the slowest click's game time. The game's clicks include its companion, as the program runs.\n");
     return 0;

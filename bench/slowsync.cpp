@@ -1,0 +1,85 @@
+// A slow disk, for LD_PRELOAD: every fsync() and fdatasync() waits before it syncs, as on an
+// SD card, a network home or a disk under a backup. Linux has no such disk to order, so it is
+// made here by hand.
+//   KVARBELO_SLOW_SYNC_MS   how long each sync waits, in milliseconds (1500 unless set)
+// A test can hold the syncs instead (see the functions below, found with dlsym): while held,
+// each one waits until released, a minute at most, and the test counts how many have begun
+// and ended, so that it can tell what happened before a sync was over without timing it.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <dlfcn.h>
+
+namespace {
+
+std::mutex gate;
+std::condition_variable released;
+bool held = false;
+std::atomic<long> begun{0};
+std::atomic<long> ended{0};
+
+std::chrono::milliseconds delay()
+{
+    static const long ms = [] {
+        const char *set = std::getenv("KVARBELO_SLOW_SYNC_MS");
+        return set && *set ? std::atol(set) : 1500L;
+    }();
+    return std::chrono::milliseconds(ms);
+}
+
+template<typename Sync> int slowly(const char *name, int fd)
+{
+    static const auto real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name));
+    ++begun;
+    std::unique_lock<std::mutex> lock(gate);
+    if (held) {
+        released.wait_for(lock, std::chrono::minutes(1), [] { return !held; });
+        lock.unlock();
+    } else {
+        lock.unlock();
+        std::this_thread::sleep_for(delay());
+    }
+    const int result = real(fd);
+    ++ended;
+    return result;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int fsync(int fd)
+{
+    return slowly<int (*)(int)>("fsync", fd);
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd)
+{
+    return slowly<int (*)(int)>("fdatasync", fd);
+}
+
+// Holds (1) or releases (0) every sync, those already waiting included.
+__attribute__((visibility("default"))) void kvarbelo_slow_sync_hold(int hold)
+{
+    {
+        const std::lock_guard<std::mutex> lock(gate);
+        held = hold != 0;
+    }
+    released.notify_all();
+}
+
+__attribute__((visibility("default"))) long kvarbelo_slow_syncs_begun()
+{
+    return begun;
+}
+
+__attribute__((visibility("default"))) long kvarbelo_slow_syncs_ended()
+{
+    return ended;
+}
+}
