@@ -5,11 +5,13 @@
 #include "keys.h"
 #include "mapwindow.h"
 #include "median.h"
+#include "recordkeeper.h"
 #include "roads.h"
 #include "snapshot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +52,12 @@ WindowTiming measureWindows(int repeats)
 
     WindowTiming timing;
     timing.bookMs = firstOpen(repeats, [] {
-        EndingsRecord record(EndingsRecord::standardFolder());
+        // Read as the game reads it, on its worker.
+        RecordKeeper record(EndingsRecord::standardFolder());
+        QEventLoop read;
+        QObject::connect(&record, &RecordKeeper::changed, &read, &QEventLoop::quit);
+        record.load();
+        read.exec();
         EndingsBook book(record, nullptr);
         showAndPaint(book);
     });

@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <memory>
 
@@ -68,12 +67,9 @@ Companion::Companion(TForm1 *window)
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
     retranslate();
-    // The record is read once the window is on the screen, and with it the language the
-    // player last chose.
-    if (window->isVisible())
-        QTimer::singleShot(0, this, &Companion::useRememberedLanguage);
-    else
-        m_waitingForPaint = true;
+    // The record is read once the window is on the screen, on its worker, and with it the
+    // language the player last chose.
+    connect(&m_record, &RecordKeeper::changed, this, &Companion::useRememberedLanguage);
 
     // The window's own menu and the pane's, whose right-clicks reach its viewport.
     window->installEventFilter(this);
@@ -198,6 +194,10 @@ void Companion::switchLanguage()
 
 void Companion::useRememberedLanguage()
 {
+    // As first read: another game's choice, saved later, does not switch this one.
+    if (m_languageTaken || !m_record.isLoaded())
+        return;
+    m_languageTaken = true;
     const std::optional<Language> remembered = languageNamed(m_record.language());
     if (!m_languageFixed && remembered && *remembered != currentLanguage())
         setLanguage(*qApp, *remembered);
@@ -207,11 +207,6 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::LanguageChange) {
         retranslate();
-        return false;
-    }
-    if (watched == m_window && event->type() == QEvent::Paint && m_waitingForPaint) {
-        m_waitingForPaint = false;
-        QTimer::singleShot(0, this, &Companion::useRememberedLanguage);
         return false;
     }
     if (event->type() == QEvent::KeyPress) {

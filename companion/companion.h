@@ -1,7 +1,7 @@
 #pragma once
 
-#include "endingsrecord.h"
 #include "history.h"
+#include "recordkeeper.h"
 #include "snapshot.h"
 
 #include <QObject>
@@ -82,12 +82,12 @@ private:
     TForm1 *m_window;
     // The record of endings, pressed options and map steps: this one owns it and hands
     // it to the book and the map, which it makes after it and destroys before it.
-    EndingsRecord m_record;
+    RecordKeeper m_record;
     std::unique_ptr<Map> m_map;
     std::unique_ptr<Endings> m_endings;
     const SceneSnapshot m_opening;
     SceneSnapshot m_current; // the scene the window shows
     UndoHistory m_history;
     bool m_languageFixed = false;
-    bool m_waitingForPaint = false;
+    bool m_languageTaken = false; // the record's, once it has been read
 };

@@ -12,21 +12,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QPointer>
-
-#include <algorithm>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A save syncs the lock and the file to the disk, some milliseconds each. A player
-// reads for longer than this between two endings, so each is saved as soon as its
-// scene is shown; only a burst of clicks (a test's, a soak's) waits for the next.
-constexpr qint64 kLeastBetweenSavesMs = 1000;
-
-} // namespace
-
-Endings::Endings(TForm1 *window, EndingsRecord &record)
+Endings::Endings(TForm1 *window, RecordKeeper &record)
     : m_window(window)
     , m_record(record)
 {
@@ -37,15 +27,10 @@ Endings::Endings(TForm1 *window, EndingsRecord &record)
     markAction->setCheckable(true);
     connect(markAction, &QAction::toggled, this, &Endings::setMarking);
 
-    m_saver.setSingleShot(true);
-    connect(&m_saver, &QTimer::timeout, this, [this] {
-        m_record.save();
-        m_sinceSave.start();
-    });
-
+    connect(&m_record, &RecordKeeper::changed, this, &Endings::updateOptions);
     // Nothing is read while the game starts: the record once the window is on the screen.
     if (window->isVisible())
-        QTimer::singleShot(0, this, &Endings::updateOptions);
+        QTimer::singleShot(0, &m_record, &RecordKeeper::load);
     else
         window->installEventFilter(this);
 }
@@ -59,17 +44,11 @@ void Endings::retranslate()
         updateOptions();
 }
 
-Endings::~Endings()
-{
-    // Quitting right after an ending still keeps it.
-    m_record.save();
-}
-
 bool Endings::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Paint) {
         m_window->removeEventFilter(this);
-        QTimer::singleShot(0, this, &Endings::updateOptions);
+        QTimer::singleShot(0, &m_record, &RecordKeeper::load);
     }
     return false;
 }
@@ -91,10 +70,7 @@ void Endings::followChoice(WrapButton *option, const SceneSnapshot &scene)
 
 void Endings::saveSoon()
 {
-    if (m_saver.isActive())
-        return;
-    const qint64 since = m_sinceSave.isValid() ? m_sinceSave.elapsed() : kLeastBetweenSavesMs;
-    m_saver.start(int(std::max<qint64>(0, kLeastBetweenSavesMs - since)));
+    m_record.saveSoon();
 }
 
 void Endings::followRestore()
@@ -119,7 +95,7 @@ QString Endings::announcement(int found)
     return tr("Новая концовка: %1 из %2").arg(found).arg(kEndings.size());
 }
 
-int Endings::found(const EndingsRecord &record)
+int Endings::found(const RecordView &record)
 {
     int found = 0;
     for (const EndingEntry &ending : kEndings)
@@ -142,9 +118,12 @@ void Endings::updateOptions()
         const QSignalBlocker quiet(markAction);
         markAction->setChecked(marking);
     }
+    // Taken before in this scene: an option that stands in several scenes may lead elsewhere in another.
+    const QString scene = SceneSnapshot::of(*m_window).id() + u' ';
+    const QSet<QString> steps = marking ? m_record.steps() : QSet<QString>();
     for (const OptionRow &row : kOptionCatalogue) {
         WrapButton *option = m_window->*row.member;
-        const bool marked = marking && m_record.wasPressed(QLatin1String(row.name));
+        const bool marked = steps.contains(scene + QLatin1String(row.name));
         option->setMarked(marked);
         QStringList notes;
         if (option == m_window->ButtonGameOver && !m_announcement.isEmpty())

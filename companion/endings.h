@@ -1,10 +1,8 @@
 #pragma once
 
-#include "endingsrecord.h"
+#include "recordkeeper.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
 class QAction;
 struct SceneSnapshot;
@@ -12,7 +10,7 @@ class TForm1;
 class WrapButton;
 
 // The endings book beside the window: counts each ending the player reaches,
-// remembers the options pressed and, when asked, marks them; the book itself
+// remembers the options pressed and, when asked, marks those taken before in the scene shown; the book itself
 // is a window of its own (EndingsBook). The companion tells it of each choice;
 // it only watches the window and draws on its options' corners, and never
 // touches the passage or a caption.
@@ -24,13 +22,12 @@ public:
     // Keeps its endings in the record given, which outlives it; the record is read once the
     // window has first been painted. Its actions are added to the window, so that their keys
     // work with or without the menu.
-    Endings(TForm1 *window, EndingsRecord &record);
-    ~Endings() override;
+    Endings(TForm1 *window, RecordKeeper &record);
 
     QAction *bookAction = nullptr; // Концовки… (Ctrl+H)
     QAction *markAction = nullptr; // Отмечать пройденные варианты, checkable
 
-    EndingsRecord &record() { return m_record; }
+    RecordKeeper &record() { return m_record; }
 
     // A click on an option has been handled: its action has returned and the window shows the scene given.
     void followChoice(WrapButton *option, const SceneSnapshot &scene);
@@ -40,11 +37,11 @@ public:
     void showBook();
     // The entries' texts and the options' notes in the language of the moment.
     void retranslate();
-    // Saves the record as soon as a second has passed since the last save; the map's steps go this way too.
+    // Saves the record once the scene is on the screen; the map's steps go this way too.
     void saveSoon();
 
     static QString announcement(int found);
-    static int found(const EndingsRecord &record);
+    static int found(const RecordView &record);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,9 +52,7 @@ private:
     void updateOptions();
 
     TForm1 *m_window;
-    EndingsRecord &m_record;
-    QTimer m_saver; // saves once the scene is on the screen
-    QElapsedTimer m_sinceSave;
+    RecordKeeper &m_record;
     QString m_announcement; // for the end button while a new ending shows
     bool m_notesShown = false; // updateOptions() has read the record
 };

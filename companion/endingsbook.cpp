@@ -1,8 +1,8 @@
 #include "endingsbook.h"
 
 #include "endings.h"
-#include "endingsrecord.h"
 #include "endingtable.h"
+#include "recordkeeper.h"
 
 #include "font.h"
 
@@ -34,7 +34,7 @@ QString EndingsBook::translate(const char *source)
     return QCoreApplication::translate("EndingsBook", source);
 }
 
-EndingsBook::EndingsBook(EndingsRecord &record, QWidget *parent)
+EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     : QDialog(parent)
     , m_record(record)
 {
@@ -64,14 +64,15 @@ EndingsBook::EndingsBook(EndingsRecord &record, QWidget *parent)
     layout->addWidget(buttons);
     resize(600, 520);
 
-    // What another game has found meanwhile, too.
-    m_record.reload();
     fill();
+    // What another game has found meanwhile, too, once the worker has read it.
+    connect(&m_record, &RecordKeeper::changed, this, &EndingsBook::fill);
+    m_record.refresh();
     m_list->setCurrentRow(0);
     m_list->setFocus();
 }
 
-QString EndingsBook::line(int index, const EndingsRecord &record)
+QString EndingsBook::line(int index, const RecordView &record)
 {
     const EndingEntry &entry = kEndings[index];
     const EndingsRecord::Ending ending = record.ending(entry.id());

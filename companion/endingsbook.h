@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-class EndingsRecord;
+class RecordKeeper;
+class RecordView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -15,10 +16,11 @@ class EndingsBook : public QDialog
     Q_OBJECT
 
 public:
-    EndingsBook(EndingsRecord &record, QWidget *parent);
+    // Shows the game's own view of the record, and again whenever it changes.
+    EndingsBook(RecordKeeper &record, QWidget *parent);
 
     // One line of the list, as shown and as read by a screen reader.
-    static QString line(int index, const EndingsRecord &record);
+    static QString line(int index, const RecordView &record);
     // An ending's title or chapter, from the table, in the current language.
     static QString translate(const char *source);
 
@@ -26,7 +28,7 @@ private:
     void fill();
     void askToForget();
 
-    EndingsRecord &m_record;
+    RecordKeeper &m_record;
     QLabel *m_summary = nullptr;
     QLabel *m_notKept = nullptr;
     QListWidget *m_list = nullptr;

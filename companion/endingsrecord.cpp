@@ -11,6 +11,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +36,61 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number < 1 || number > 9e15 || std::floor(number) != number)
+    if (number < 1 || number > double(RecordView::kMostTimes) || std::floor(number) != number)
         return std::nullopt;
     return qint64(number);
+}
+
+// One ending's count and times, and more of them.
+void addTo(RecordView::Ending &ending, const RecordView::Ending &more)
+{
+    ending.times = std::min(RecordView::kMostTimes, ending.times + more.times);
+    if (!ending.first.isValid() || more.first < ending.first)
+        ending.first = more.first;
+    if (!ending.last.isValid() || more.last > ending.last)
+        ending.last = more.last;
+}
+
+// A file as it may be read: missing, there but not to be opened (not this game's to touch), not a
+// regular file of a sane size (broken), or its bytes.
+struct FileBytes
+{
+    enum { Missing, Unopenable, Insane, Read } state = Missing;
+    QByteArray bytes;
+};
+
+FileBytes readSaneFile(const QString &path)
+{
+    // Looked at before it is opened: opening a FIFO for reading waits for a writer, and a device
+    // (a symlink to /dev/zero) is read without end.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile() || info.size() > EndingsRecord::kMostBytes)
+        return {FileBytes::Insane, {}};
+    QFile file(path);
+#ifdef Q_OS_UNIX
+    // And again as opened, without waiting, should it have been changed in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {FileBytes::Unopenable, {}};
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return {FileBytes::Insane, {}};
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {FileBytes::Unopenable, {}};
+    }
+#else
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileBytes::Unopenable, {}};
+#endif
+    FileBytes read{FileBytes::Read, file.read(EndingsRecord::kMostBytes + 1)};
+    if (read.bytes.size() > EndingsRecord::kMostBytes || file.error() != QFileDevice::NoError)
+        return {FileBytes::Insane, {}};
+    return read;
 }
 
 // Release 1.0.0's scenes: each one's format-1 digest and its id. Read when a step needs it.
@@ -78,9 +137,166 @@ QString written(const QDateTime &when)
 
 } // namespace
 
+bool RecordView::Changes::isEmpty() const
+{
+    return reached.isEmpty() && pressed.isEmpty() && !mark && !language && steps.isEmpty() && !mapSize && !forgotten;
+}
+
+void RecordView::Changes::add(const Changes &later)
+{
+    if (later.forgotten) {
+        reached.clear();
+        pressed.clear();
+        steps.clear();
+        forgotten = true;
+    }
+    for (auto it = later.reached.cbegin(); it != later.reached.cend(); ++it)
+        addTo(reached[it.key()], *it);
+    pressed.unite(later.pressed);
+    steps.unite(later.steps);
+    if (later.mark)
+        mark = later.mark;
+    if (later.language)
+        language = later.language;
+    if (later.mapSize)
+        mapSize = later.mapSize;
+}
+
+RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
+{
+    if (forgotten) {
+        contents.endings.clear();
+        contents.pressed.clear();
+        contents.steps.clear();
+    }
+    for (auto it = reached.cbegin(); it != reached.cend(); ++it)
+        addTo(contents.endings[it.key()], *it);
+    contents.pressed.unite(pressed);
+    contents.steps.unite(steps);
+    if (mapSize)
+        contents.mapSize = *mapSize;
+    if (mark)
+        contents.mark = *mark;
+    if (language)
+        contents.language = *language;
+    return contents;
+}
+
+RecordView::Ending RecordView::ending(const QString &id) const
+{
+    return m_view.endings.value(id);
+}
+
+bool RecordView::wasPressed(const QString &option) const
+{
+    return m_view.pressed.contains(option);
+}
+
+QSet<QString> RecordView::pressedOptions() const
+{
+    return m_view.pressed;
+}
+
+bool RecordView::markPressed() const
+{
+    return m_view.mark;
+}
+
+QString RecordView::language() const
+{
+    return m_view.language;
+}
+
+QSet<QString> RecordView::steps() const
+{
+    return m_view.steps;
+}
+
+QSize RecordView::mapSize() const
+{
+    return m_view.mapSize;
+}
+
+bool RecordView::reach(const QString &id, const QDateTime &when)
+{
+    // Kept to the second, as the file keeps it.
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(when.toSecsSinceEpoch(), Qt::UTC);
+    const Ending once{1, at, at};
+    addTo(m_changes.reached[id], once);
+    addTo(m_view.endings[id], once);
+    return m_view.endings[id].times == 1;
+}
+
+bool RecordView::press(const QString &option)
+{
+    if (m_view.pressed.contains(option))
+        return false;
+    m_view.pressed.insert(option);
+    m_changes.pressed.insert(option);
+    return true;
+}
+
+bool RecordView::take(const QString &step)
+{
+    if (m_view.steps.contains(step))
+        return false;
+    m_view.steps.insert(step);
+    m_changes.steps.insert(step);
+    return true;
+}
+
+bool RecordView::setMapSize(const QSize &size)
+{
+    if (m_view.mapSize == size)
+        return false;
+    m_view.mapSize = size;
+    m_changes.mapSize = size;
+    return true;
+}
+
+bool RecordView::setMarkPressed(bool on)
+{
+    if (m_view.mark == on)
+        return false;
+    m_view.mark = on;
+    m_changes.mark = on;
+    return true;
+}
+
+bool RecordView::setLanguage(const QString &language)
+{
+    if (m_view.language == language)
+        return false;
+    m_view.language = language;
+    m_changes.language = language;
+    return true;
+}
+
+void RecordView::forget()
+{
+    Changes forgetting;
+    forgetting.forgotten = true;
+    m_changes.add(forgetting);
+    m_view.endings.clear();
+    m_view.pressed.clear();
+    m_view.steps.clear();
+}
+
+void RecordView::showOver(const Contents &contents)
+{
+    m_view = m_changes.laidOver(contents);
+}
+
+RecordView::Changes RecordView::takeChanges()
+{
+    return std::exchange(m_changes, Changes{});
+}
+
 EndingsRecord::EndingsRecord(const QString &folder)
     : m_folder(folder)
-{ }
+{
+    reload();
+}
 
 QString EndingsRecord::standardFolder()
 {
@@ -92,156 +308,45 @@ QString EndingsRecord::path() const
     return QDir(m_folder).filePath(QLatin1String(kFileName));
 }
 
-void EndingsRecord::load()
-{
-    if (!m_loaded)
-        reload();
-}
-
 void EndingsRecord::reload()
 {
-    m_loaded = true;
-    // Moving a broken file aside under the lock, so that it is never another
-    // game's good file, just written, that is moved. Without a lock (a folder
-    // that cannot be written) nothing is moved.
-    QLockFile lock(path() + ".lock"_L1);
-    lock.setStaleLockTime(kStaleLockMs);
-    const bool locked = QFileInfo(m_folder).isDir() && lock.tryLock(kLockWaitMs);
-    // One that cannot be read counts as none until a save can move it aside.
-    m_base = readFile(locked).value_or(Contents{});
-    m_view = withChanges(m_base);
-}
-
-EndingsRecord::Ending EndingsRecord::ending(const QString &id) const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.endings.value(id);
-}
-
-bool EndingsRecord::wasPressed(const QString &option) const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.pressed.contains(option);
-}
-
-QSet<QString> EndingsRecord::pressedOptions() const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.pressed;
-}
-
-bool EndingsRecord::markPressed() const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.mark;
-}
-
-QString EndingsRecord::language() const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.language;
-}
-
-QSet<QString> EndingsRecord::steps() const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.steps;
-}
-
-QSize EndingsRecord::mapSize() const
-{
-    const_cast<EndingsRecord *>(this)->load();
-    return m_view.mapSize;
-}
-
-bool EndingsRecord::reach(const QString &id, const QDateTime &when)
-{
-    load();
-    // Kept to the second, as the file keeps it.
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(when.toSecsSinceEpoch(), Qt::UTC);
-    for (Ending *ending : {&m_reached[id], &m_view.endings[id]}) {
-        ending->times += 1;
-        if (!ending->first.isValid() || at < ending->first)
-            ending->first = at;
-        if (!ending->last.isValid() || at > ending->last)
-            ending->last = at;
+    // Known before any save, for the book to say so.
+    m_cannotSave = m_cannotSave || !lockInTheWay().isEmpty() || !folderIsWritable();
+    std::optional<Contents> disk = readFile(false);
+    // A broken file is moved aside under the lock, so that it is never another game's good
+    // file, just written, that is moved. Without a lock (a folder that cannot be written)
+    // nothing is moved, and it counts as none until a save can move it.
+    if (!disk && QFileInfo(m_folder).isDir() && lockInTheWay().isEmpty()) {
+        QLockFile lock(path() + ".lock"_L1);
+        lock.setStaleLockTime(kStaleLockMs);
+        if (lock.tryLock(kLockWaitMs))
+            disk = readFile(true);
     }
-    return m_view.endings[id].times == 1;
+    m_base = disk.value_or(Contents{});
+    showOver(m_base);
 }
 
-bool EndingsRecord::press(const QString &option)
+bool EndingsRecord::refresh()
 {
-    load();
-    if (m_view.pressed.contains(option))
+    const QByteArray before = m_lastRead;
+    const std::optional<Contents> disk = readFile(false);
+    if (!disk || m_lastRead == before)
         return false;
-    m_view.pressed.insert(option);
-    m_pressed.insert(option);
+    m_base = *disk;
+    showOver(m_base);
     return true;
 }
 
-bool EndingsRecord::take(const QString &step)
+void EndingsRecord::add(const Changes &changes)
 {
-    load();
-    if (m_view.steps.contains(step))
-        return false;
-    m_view.steps.insert(step);
-    m_steps.insert(step);
-    return true;
-}
-
-bool EndingsRecord::setMapSize(const QSize &size)
-{
-    load();
-    if (m_view.mapSize == size)
-        return false;
-    m_view.mapSize = size;
-    m_mapSize = size;
-    return true;
-}
-
-bool EndingsRecord::setMarkPressed(bool on)
-{
-    load();
-    if (m_view.mark == on)
-        return false;
-    m_view.mark = on;
-    m_mark = on;
-    return true;
-}
-
-bool EndingsRecord::setLanguage(const QString &language)
-{
-    load();
-    if (m_view.language == language)
-        return false;
-    m_view.language = language;
-    m_language = language;
-    return true;
-}
-
-void EndingsRecord::forget()
-{
-    load();
-    m_forgotten = true;
-    m_reached.clear();
-    m_pressed.clear();
-    m_steps.clear();
-    m_view.endings.clear();
-    m_view.pressed.clear();
-    m_view.steps.clear();
-}
-
-bool EndingsRecord::hasUnsavedChanges() const
-{
-    return !m_reached.isEmpty() || !m_pressed.isEmpty() || m_mark.has_value() || m_language.has_value()
-        || !m_steps.isEmpty() || m_mapSize.has_value() || m_forgotten;
+    addChanges(changes);
+    showOver(m_base);
 }
 
 bool EndingsRecord::save()
 {
     if (!hasUnsavedChanges())
         return true;
-    m_loaded = true;
     auto fail = [this](const QString &reason) {
         m_cannotSave = true;
         warnOnce(reason);
@@ -250,6 +355,9 @@ bool EndingsRecord::save()
 
     if (!QDir().mkpath(m_folder))
         return fail(u"cannot make the folder"_s);
+    // Not waited for: it would stay in the way for ever.
+    if (const QString reason = lockInTheWay(); !reason.isEmpty())
+        return fail(reason);
     QLockFile lock(path() + ".lock"_L1);
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) {
@@ -263,13 +371,14 @@ bool EndingsRecord::save()
     if (disk->format1 && !keepFormat1Copy())
         return fail(u"cannot keep a copy of the first format's file"_s);
     m_base = *disk;
-    m_view = withChanges(m_base);
+    showOver(m_base);
+    const Contents &view = contents();
 
-    QJsonObject object = m_view.object;
+    QJsonObject object = view.object;
     const QJsonObject entriesAsRead = object.value(u"endings").toObject();
     object.insert(u"format"_s, std::max<qint64>(kFormat, wholeNumber(object.value(u"format")).value_or(kFormat)));
     QJsonObject entries;
-    for (auto it = m_view.endings.cbegin(); it != m_view.endings.cend(); ++it) {
+    for (auto it = view.endings.cbegin(); it != view.endings.cend(); ++it) {
         QJsonObject entry = entriesAsRead.value(it.key()).toObject();
         entry.insert(u"times"_s, it->times);
         entry.insert(u"first"_s, written(it->first));
@@ -277,17 +386,17 @@ bool EndingsRecord::save()
         entries.insert(it.key(), entry);
     }
     object.insert(u"endings"_s, entries);
-    QStringList pressed(m_view.pressed.cbegin(), m_view.pressed.cend());
+    QStringList pressed(view.pressed.cbegin(), view.pressed.cend());
     pressed.sort();
     object.insert(u"pressed"_s, QJsonArray::fromStringList(pressed));
-    object.insert(u"markPressed"_s, m_view.mark);
-    if (!m_view.language.isEmpty())
-        object.insert(u"language"_s, m_view.language);
-    QStringList steps(m_view.steps.cbegin(), m_view.steps.cend());
+    object.insert(u"markPressed"_s, view.mark);
+    if (!view.language.isEmpty())
+        object.insert(u"language"_s, view.language);
+    QStringList steps(view.steps.cbegin(), view.steps.cend());
     steps.sort();
     object.insert(u"steps"_s, QJsonArray::fromStringList(steps));
-    if (!m_view.mapSize.isEmpty())
-        object.insert(u"mapSize"_s, QJsonArray{m_view.mapSize.width(), m_view.mapSize.height()});
+    if (!view.mapSize.isEmpty())
+        object.insert(u"mapSize"_s, QJsonArray{view.mapSize.width(), view.mapSize.height()});
 
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly))
@@ -304,35 +413,35 @@ bool EndingsRecord::save()
     if (!file.commit())
         return fail(file.errorString());
     // Forgotten, the record leaves nothing of the old file behind either.
-    if (m_forgotten)
+    if (changes().forgotten)
         QFile::remove(QDir(m_folder).filePath(QLatin1String(kFormat1Copy)));
 
-    m_view.object = object;
-    m_base = m_view;
-    m_reached.clear();
-    m_pressed.clear();
-    m_mark.reset();
-    m_language.reset();
-    m_steps.clear();
-    m_mapSize.reset();
-    m_forgotten = false;
+    m_base = view;
+    m_base.object = object;
+    m_base.format1 = false;
+    m_lastRead = bytes;
+    takeChanges();
+    showOver(m_base);
     m_cannotSave = false;
     return true;
 }
 
 std::optional<EndingsRecord::Contents> EndingsRecord::readFile(bool mayMoveAside)
 {
-    QFile file(path());
-    if (!file.exists())
+    const FileBytes file = readSaneFile(path());
+    if (file.state == FileBytes::Missing) {
+        m_lastRead.clear();
         return Contents{};
+    }
     // One that is there but cannot be opened is not broken: leave it be.
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.state == FileBytes::Unopenable)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    std::optional<Contents> contents = parse(bytes);
-    file.close();
-    if (contents && contents->format1)
-        m_format1 = bytes;
+    std::optional<Contents> contents = file.state == FileBytes::Read ? parse(file.bytes) : std::nullopt;
+    if (contents) {
+        m_lastRead = file.bytes;
+        if (contents->format1)
+            m_format1 = file.bytes;
+    }
     if (contents || !mayMoveAside)
         return contents;
     const QString aside = moveAside();
@@ -340,7 +449,29 @@ std::optional<EndingsRecord::Contents> EndingsRecord::readFile(bool mayMoveAside
         return std::nullopt;
     qWarning("kvarbelo: %s could not be read; it is kept as %s and the endings start afresh", qUtf8Printable(path()),
         qUtf8Printable(aside));
+    m_lastRead.clear();
     return Contents{};
+}
+
+QString EndingsRecord::lockInTheWay() const
+{
+    const QFileInfo lock(path() + ".lock"_L1);
+    if (!lock.exists() || lock.isFile())
+        return QString();
+    return lock.filePath() + (lock.isDir() ? u" is a folder, not a lock file"_s : u" is not a lock file"_s);
+}
+
+bool EndingsRecord::folderIsWritable() const
+{
+    // Or, not there yet, could be made.
+    QFileInfo above(m_folder);
+    while (!above.exists()) {
+        const QFileInfo up(above.absolutePath());
+        if (up.absoluteFilePath() == above.absoluteFilePath())
+            return false;
+        above = up;
+    }
+    return above.isDir() && above.isWritable();
 }
 
 std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &bytes)
@@ -434,32 +565,6 @@ QString EndingsRecord::moveAside()
         return QFile::rename(path(), aside) ? aside : QString();
     }
     return QString();
-}
-
-EndingsRecord::Contents EndingsRecord::withChanges(Contents contents) const
-{
-    if (m_forgotten) {
-        contents.endings.clear();
-        contents.pressed.clear();
-        contents.steps.clear();
-    }
-    for (auto it = m_reached.cbegin(); it != m_reached.cend(); ++it) {
-        Ending &ending = contents.endings[it.key()];
-        ending.times += it->times;
-        if (!ending.first.isValid() || it->first < ending.first)
-            ending.first = it->first;
-        if (!ending.last.isValid() || it->last > ending.last)
-            ending.last = it->last;
-    }
-    contents.pressed.unite(m_pressed);
-    contents.steps.unite(m_steps);
-    if (m_mapSize)
-        contents.mapSize = *m_mapSize;
-    if (m_mark)
-        contents.mark = *m_mark;
-    if (m_language)
-        contents.language = *m_language;
-    return contents;
 }
 
 void EndingsRecord::warnOnce(const QString &reason)

@@ -14,13 +14,10 @@
 // window's size: one small JSON document, endings.json, kept across launches. It knows nothing of the window or the
 // story; an ending is an id and an option a name.
 //
-// Two games may run at once. Each keeps what it has added since its last save;
-// a save takes the lock, reads the file again, adds this game's part to it
-// (times summed, the earliest first time, the latest last time, pressed options
-// and steps united, this game's map size) and writes it whole, so neither loses the other's endings. Whatever
-// the file holds that this version does not know (a later version's endings
-// and fields) is written back as it was found.
-class EndingsRecord
+// A game sees the record as a RecordView: what the file held when it was last read, with the
+// game's own changes on top, kept apart until they are saved. EndingsRecord is such a view read
+// from the file and saved to it; the game's own is a RecordKeeper, whose file a worker thread keeps.
+class RecordView
 {
 public:
     struct Ending
@@ -29,60 +26,11 @@ public:
         QDateTime first;
         QDateTime last;
     };
+    // The most times an ending is counted: JSON's numbers are doubles, and the format reads a
+    // count back only up to this, so no sum ever goes past it.
+    static constexpr qint64 kMostTimes = 9'000'000'000'000'000;
 
-    // Format 2 names the map's scenes by their ids; format 1 (release 1.0.0) by a digest
-    // of their texts, which the record reads through the table of that release's scenes
-    // and, on the first save, keeps a copy of beside the file (kFormat1Copy) until the
-    // record is forgotten. A later format is read for what this version knows and
-    // written back with the rest as it was, never as an earlier format.
-    static constexpr int kFormat = 2;
-    static constexpr char kFileName[] = "endings.json";
-    static constexpr char kFormat1Copy[] = "endings.json.format-1";
-
-    // The record in the given folder; nothing is read until it is needed.
-    explicit EndingsRecord(const QString &folder);
-    // Where the game keeps it: the application's data folder.
-    static QString standardFolder();
-
-    QString path() const;
-
-    // Reads the file, once; the queries below do it themselves.
-    void load();
-    // Reads it again, for what another game has saved meanwhile.
-    void reload();
-
-    Ending ending(const QString &id) const;
-    bool wasPressed(const QString &option) const;
-    QSet<QString> pressedOptions() const;
-    bool markPressed() const;
-    // The language the player last chose from the menu ("ru", "en"); empty: never chosen.
-    QString language() const;
-    // The map's: each step taken, an option pressed in a scene ("<scene id> <option>"),
-    // which "pressed" cannot tell apart where an option stands in several scenes; and
-    // the map window's last size (empty: never set).
-    QSet<QString> steps() const;
-    QSize mapSize() const;
-
-    // Each returns whether it changed anything; the change is kept until save().
-    // reach() returns true when the ending had never been reached.
-    bool reach(const QString &id, const QDateTime &when);
-    bool press(const QString &option);
-    bool take(const QString &step);
-    bool setMapSize(const QSize &size);
-    bool setMarkPressed(bool on);
-    bool setLanguage(const QString &language);
-    // Clears the endings, the pressed options and the steps; the mark setting and the language stay.
-    void forget();
-
-    bool hasUnsavedChanges() const;
-    // Merges this game's changes into the file and writes it; false when it
-    // could not (they are kept for the next try). The first failure says so
-    // on one line of stderr.
-    bool save();
-    // The last save failed: the endings are not being kept.
-    bool cannotSave() const { return m_cannotSave; }
-
-private:
+    // What a record holds.
     struct Contents
     {
         QJsonObject object; // as read, for what this version does not know
@@ -95,6 +43,106 @@ private:
         bool format1 = false; // read from a format-1 file
     };
 
+    // What a game has changed and not yet saved, laid over the file as it is when saved:
+    // times summed, the earliest first time, the latest last time, pressed options and steps
+    // united, this game's settings and map size.
+    struct Changes
+    {
+        QHash<QString, Ending> reached;
+        QSet<QString> pressed;
+        std::optional<bool> mark;
+        std::optional<QString> language;
+        QSet<QString> steps;
+        std::optional<QSize> mapSize;
+        bool forgotten = false;
+
+        bool isEmpty() const;
+        // These changes and then the later ones, as one.
+        void add(const Changes &later);
+        Contents laidOver(Contents contents) const;
+    };
+
+    Ending ending(const QString &id) const;
+    bool wasPressed(const QString &option) const;
+    QSet<QString> pressedOptions() const;
+    bool markPressed() const;
+    // The language the player last chose from the menu ("ru", "en"); empty: never chosen.
+    QString language() const;
+    // The map's: each step taken, an option pressed in a scene ("<scene id> <option>"),
+    // which "pressed" cannot tell apart where an option stands in several scenes; and
+    // the map window's last size (empty: never set).
+    QSet<QString> steps() const;
+    QSize mapSize() const;
+    const Contents &contents() const { return m_view; }
+
+    // Each returns whether it changed anything; the change is kept until it is saved.
+    // reach() returns true when the ending had never been reached.
+    bool reach(const QString &id, const QDateTime &when);
+    bool press(const QString &option);
+    bool take(const QString &step);
+    bool setMapSize(const QSize &size);
+    bool setMarkPressed(bool on);
+    bool setLanguage(const QString &language);
+    // Clears the endings, the pressed options and the steps; the mark setting and the language stay.
+    void forget();
+
+protected:
+    // The view: the changes not yet saved, laid over these contents.
+    void showOver(const Contents &contents);
+    const Changes &changes() const { return m_changes; }
+    // The changes, now saved or handed on; the view stays as it is.
+    Changes takeChanges();
+    void addChanges(const Changes &changes) { m_changes.add(changes); }
+
+private:
+    Contents m_view;
+    Changes m_changes;
+};
+
+// The record in its file. Two games may run at once. Each keeps what it has added since its
+// last save; a save takes the lock, reads the file again, lays this game's changes over it and
+// writes it whole, so neither loses the other's endings. Whatever the file holds that this
+// version does not know (a later version's endings and fields) is written back as it was found.
+// Every call may wait for the disk: the game calls it only from its record's worker thread.
+class EndingsRecord : public RecordView
+{
+public:
+    // Format 2 names the map's scenes by their ids; format 1 (release 1.0.0) by a digest
+    // of their texts, which the record reads through the table of that release's scenes
+    // and, on the first save, keeps a copy of beside the file (kFormat1Copy) until the
+    // record is forgotten. A later format is read for what this version knows and
+    // written back with the rest as it was, never as an earlier format.
+    static constexpr int kFormat = 2;
+    static constexpr char kFileName[] = "endings.json";
+    static constexpr char kFormat1Copy[] = "endings.json.format-1";
+    // A real record is a few kilobytes. A file larger than this, or no regular file at all (a
+    // FIFO, a device), is not read: it is treated as a broken record.
+    static constexpr qint64 kMostBytes = 4 * 1024 * 1024;
+
+    // The record in the given folder, read from its file.
+    explicit EndingsRecord(const QString &folder);
+    // Where the game keeps it: the application's data folder.
+    static QString standardFolder();
+
+    QString path() const;
+
+    // Reads the file again; one that cannot be read is moved aside, under the lock.
+    void reload();
+    // Reads the file again without the lock, for what another game has saved; true when it
+    // had changed. One that cannot be read is left for the next save to deal with.
+    bool refresh();
+    // Another game's changes, handed on to be saved with this one's.
+    void add(const Changes &changes);
+
+    bool hasUnsavedChanges() const { return !changes().isEmpty(); }
+    // Merges this game's changes into the file and writes it; false when it
+    // could not (they are kept for the next try). The first failure says so
+    // on one line of stderr.
+    bool save();
+    // The endings are not being kept: the last save failed, or, before any, the folder cannot be written.
+    bool cannotSave() const { return m_cannotSave; }
+
+private:
     // The file as it is now; a file that cannot be read is moved aside (when
     // allowed and possible) and counts as none. nullopt: it cannot be read and
     // is still there, so it must not be written over.
@@ -103,22 +151,15 @@ private:
     QString moveAside();
     // Before the first save over a format-1 file, a copy of it as it was read.
     bool keepFormat1Copy();
-    Contents withChanges(Contents contents) const;
+    // Why no lock can be had there, at once: something other than a lock file holds its name.
+    QString lockInTheWay() const;
+    bool folderIsWritable() const;
     void warnOnce(const QString &reason);
 
     QString m_folder;
-    bool m_loaded = false;
     Contents m_base; // the file as last read or written
+    QByteArray m_lastRead; // its bytes (none: there was no file)
     QByteArray m_format1; // the file's bytes when it was read as format 1, for its copy
-    Contents m_view; // m_base with this game's changes
-    // This game's changes since the last save.
-    QHash<QString, Ending> m_reached;
-    QSet<QString> m_pressed;
-    std::optional<bool> m_mark;
-    std::optional<QString> m_language;
-    QSet<QString> m_steps;
-    std::optional<QSize> m_mapSize;
-    bool m_forgotten = false;
     bool m_cannotSave = false;
     bool m_warned = false;
 };

@@ -1,7 +1,7 @@
 #include "map.h"
 
-#include "endingsrecord.h"
 #include "mapwindow.h"
+#include "recordkeeper.h"
 #include "snapshot.h"
 #include "windowaction.h"
 
@@ -23,7 +23,7 @@ QString written(const TakenStep &step)
 
 } // namespace
 
-Map::Map(TForm1 *window, EndingsRecord &record, std::function<void()> saveSoon, std::function<void()> freshStart)
+Map::Map(TForm1 *window, RecordKeeper &record, std::function<void()> saveSoon, std::function<void()> freshStart)
     : m_window(window)
     , m_freshStart(std::move(freshStart))
     , m_record(record)

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class EndingsRecord;
+class RecordKeeper;
 class MapWindow;
 struct SceneSnapshot;
 class QAction;
@@ -25,9 +25,9 @@ class Map : public QObject
 
 public:
     // Keeps the steps and the window's size in the record given, which outlives it, and
-    // forgets them with it; saveSoon saves it once a burst of clicks is over. freshStart
+    // forgets them with it; saveSoon has it saved once the scene is on the screen. freshStart
     // puts the opening question back as a new game does, without asking.
-    Map(TForm1 *window, EndingsRecord &record, std::function<void()> saveSoon, std::function<void()> freshStart);
+    Map(TForm1 *window, RecordKeeper &record, std::function<void()> saveSoon, std::function<void()> freshStart);
     ~Map() override;
 
     QAction *mapAction = nullptr; // Карта… (Ctrl+M)
@@ -58,7 +58,7 @@ private:
 
     TForm1 *m_window;
     std::function<void()> m_freshStart;
-    EndingsRecord &m_record;
+    RecordKeeper &m_record;
     std::function<void()> m_saveSoon;
     QPointer<MapWindow> m_map;
     bool m_replaying = false;

@@ -21,7 +21,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -35,10 +41,27 @@ struct EndingsGame : CompanionGame
 {
     Endings *endings = companion->endings;
 
+    // The record has been read, on its worker, after the first paint.
+    bool loaded() const
+    {
+        return told([this] { return endings->record().isLoaded(); });
+    }
+
     // The queued save has run.
     bool saved() const
     {
-        return QTest::qWaitFor([this] { return !endings->record().hasUnsavedChanges(); });
+        return told([this] { return !endings->record().hasUnsavedChanges(); });
+    }
+
+    // Waits until done, for as long as the record's worker keeps telling what it has done.
+    template<typename Done> bool told(Done done) const
+    {
+        QSignalSpy reports(&endings->record(), &RecordKeeper::changed);
+        while (!done()) {
+            if (!reports.wait(10000))
+                return false;
+        }
+        return true;
     }
 };
 
@@ -61,10 +84,17 @@ QJsonObject jsonOf(const QString &path)
     return QJsonDocument::fromJson(contentsOf(path)).object();
 }
 
-// The files moved aside next to the record.
+// The files moved aside next to the record, of whatever kind.
 QStringList brokenFiles(const QString &folder)
 {
-    return QDir(folder).entryList({u"endings.json.broken-*"_s}, QDir::Files);
+    return QDir(folder).entryList(
+        {u"endings.json.broken-*"_s}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The end button's description, as a screen reader has it: the passage, then any announcement.
+QString endDescription(const Game &game)
+{
+    return QAccessible::queryAccessibleInterface(game.button(u"ButtonGameOver"_s))->text(QAccessible::Description);
 }
 
 const QDateTime kMonday = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
@@ -87,6 +117,8 @@ private slots:
     void twoGamesSavingInTurnKeepBoth();
     void aFailedSaveKeepsItsEndingsForTheNext();
     void aNearlyFullDiskKeepsTheRecord();
+    void aLockFolderIsNoLock();
+    void countsStopAtWhatTheFormatReads();
     void forgetting();
     void aFirstFormatRecordIsUpgraded();
     void aLaterFormatKeepsWhatItHolds();
@@ -100,9 +132,14 @@ private slots:
     void countedPerEnding();
     void brokenRecord_data();
     void brokenRecord();
+    void notARecordFile_data();
+    void notARecordFile();
     void unwritableLocation();
+    void aSlowDiskHoldsNoPress();
     void theNewEndingIsAnnounced();
+    void twoGamesAnnounceWhatTheFileHolds();
     void theMarkOfPressedOptions();
+    void marksFollowTheScene();
     void theStoryIsUnchangedWithTheRecordOn();
 };
 
@@ -247,6 +284,57 @@ void TestEndings::aNearlyFullDiskKeepsTheRecord()
     QCOMPARE(later.ending(u"Button0Var1Click"_s).last, kTuesday);
     QCOMPARE(later.ending(u"Button5Var3Click"_s).times, 1);
     QCOMPARE(later.pressedOptions(), QSet<QString>({"Button0Var1", "Button0Var4"}));
+}
+
+// A folder where the lock file goes is no lock that another game holds, and it will not go by
+// itself: the record says at once that it cannot be saved, before any save, and each save fails
+// naming it; once it is gone, the next save keeps everything.
+void TestEndings::aLockFolderIsNoLock()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"endings.json.lock"_s));
+    EndingsRecord record(folder.path());
+    QVERIFY(record.cannotSave());
+    record.reach(u"A"_s, kMonday);
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(
+            u"^kvarbelo: the endings found cannot be saved in \\S+ \\(\\S+/endings.json.lock is a folder, "
+            u"not a lock file\\); the game goes on without keeping them$"_s));
+    QVERIFY(!record.save());
+    QVERIFY(record.cannotSave());
+
+    QVERIFY(QDir(folder.path()).rmdir(u"endings.json.lock"_s));
+    QVERIFY(record.save());
+    QVERIFY(!record.cannotSave());
+    QCOMPARE(EndingsRecord(folder.path()).ending(u"A"_s).times, 1);
+}
+
+// A count goes no higher than the format reads back, however many games add to it, so the
+// game never writes a file it would then refuse.
+void TestEndings::countsStopAtWhatTheFormatReads()
+{
+    QTemporaryDir folder;
+    const QByteArray most = QByteArray::number(RecordView::kMostTimes);
+    writeFile(folder.filePath(u"endings.json"_s),
+        R"({"format": 2, "endings": {"A": {"times": )" + most
+            + R"(, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}}})");
+    EndingsRecord first(folder.path());
+    EndingsRecord second(folder.path());
+    QCOMPARE(first.ending(u"A"_s).times, RecordView::kMostTimes);
+    first.reach(u"A"_s, kTuesday);
+    QCOMPARE(first.ending(u"A"_s).times, RecordView::kMostTimes);
+    QVERIFY(first.save());
+    second.reach(u"A"_s, kWednesday);
+    second.reach(u"A"_s, kWednesday);
+    QVERIFY(second.save());
+
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+    EndingsRecord later(folder.path());
+    QCOMPARE(later.ending(u"A"_s).times, RecordView::kMostTimes);
+    QCOMPARE(later.ending(u"A"_s).last, kWednesday);
+    QCOMPARE(jsonOf(later.path()).value(u"endings").toObject().value(u"A").toObject().value(u"times").toInteger(),
+        RecordView::kMostTimes);
+    QVERIFY(brokenFiles(folder.path()).isEmpty());
 }
 
 // A record that release 1.0.0 made (tests/fixtures/endings-format1.json: six endings, the
@@ -439,6 +527,7 @@ void TestEndings::forgettingFromTheBook()
     pressKeys(u"Ctrl+H"_s);
     QCOMPARE(asked, u"Забыть все найденные концовки и пройденные варианты? Этого не вернуть."_s);
     QCOMPARE(summary, u"Найдено концовок: %1 из 45"_s.arg(found));
+    QVERIFY(game.saved());
     QCOMPARE(Endings::found(EndingsRecord(EndingsRecord::standardFolder())), found);
 }
 
@@ -554,6 +643,68 @@ void TestEndings::brokenRecord()
     QCOMPARE(Endings::found(game.endings->record()), 2);
 }
 
+void TestEndings::notARecordFile_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a FIFO") << u"fifo"_s;
+    QTest::newRow("a symlink to /dev/zero") << u"zeros"_s;
+    QTest::newRow("a valid record of 100 MB") << u"large"_s;
+    QTest::newRow("a folder") << u"folder"_s;
+}
+
+// What has the record's name but is no record file (a FIFO, which would wait for ever for a
+// writer; a device, read without end; a file far larger than any record) is not read: the
+// game is playable at once, the thing is moved aside as it is, and the game keeps a new record.
+void TestEndings::notARecordFile()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("FIFOs and /dev/zero are Linux's");
+#else
+    QFETCH(QString, kind);
+
+    const QString folder = EndingsRecord::standardFolder();
+    const QString path = QDir(folder).filePath(u"endings.json"_s);
+    QVERIFY(QDir().mkpath(folder));
+    if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"zeros"_s) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    } else if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile large(path);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write(R"({"format": 2, "endings": {"Button0Var2Click": )"
+                    R"({"times": 1, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}}})");
+        const QByteArray spaces(1024 * 1024, ' ');
+        for (int mebibytes = 0; mebibytes < 100; ++mebibytes)
+            QCOMPARE(large.write(spaces), spaces.size());
+    }
+    const qint64 size = QFileInfo(path).size();
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(u"^kvarbelo: .*endings.json could not be read; it is kept as .*endings.json.broken-"
+                           u"\\d{8}-\\d{6} and the endings start afresh$"_s));
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+
+    EndingsGame game;
+    QVERIFY(game.loaded());
+    QVERIFY(game.play(kWrongAnswer));
+    QVERIFY(game.saved());
+    const QStringList aside = brokenFiles(folder);
+    QCOMPARE(aside.size(), 1);
+    const QFileInfo kept(QDir(folder).filePath(aside.first()));
+    if (kind == u"zeros"_s)
+        QCOMPARE(kept.symLinkTarget(), u"/dev/zero"_s);
+    else if (kind == u"large"_s)
+        QCOMPARE(kept.size(), size);
+    else
+        QCOMPARE(kept.isDir(), kind == u"folder"_s);
+    const QJsonObject endings = jsonOf(path).value(u"endings").toObject();
+    QCOMPARE(endings.keys(), QStringList{u"Button0Var1Click"_s});
+#endif
+}
+
 void TestEndings::unwritableLocation()
 {
 #ifndef Q_OS_LINUX
@@ -566,29 +717,96 @@ void TestEndings::unwritableLocation()
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(u"home/share"_s)));
     const auto restore = qScopeGuard([home] { qputenv("XDG_DATA_HOME", home); });
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
     QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
     EndingsGame game;
-    QVERIFY(game.play(kWrongAnswer + kAgain + QStringList{"Button0Var2"}));
-    QTRY_VERIFY(game.endings->record().cannotSave());
-    QCOMPARE(Endings::found(game.endings->record()), 2);
+    // The book says so from the start, before anything has been saved.
+    auto readBook = [&](int found) {
+        game.form->activateWindow(); // as the desktop does when the book closes
+        if (!QTest::qWaitFor([&] { return game.form->isActiveWindow(); }))
+            return false;
+        bool read = false;
+        MessageAnswer look([&](QWidget *book) {
+            const auto closing = qScopeGuard([book] { book->close(); }); // should a check fail
+            QStringList labels;
+            for (const QLabel *label : book->findChildren<QLabel *>()) {
+                if (label->isVisible())
+                    labels << label->text();
+            }
+            QCOMPARE(labels.size(), 2);
+            QCOMPARE(labels[0], u"Найдено концовок: %1 из 45"_s.arg(found));
+            QVERIFY(labels[1].startsWith(u"Найденные концовки не сохраняются: не удалось записать "_s));
+            pressKeys(u"Return"_s); // OK
+            read = !book->isVisible();
+        });
+        pressKeys(u"Ctrl+H"_s);
+        return read;
+    };
+    QVERIFY(game.loaded());
+    QVERIFY(readBook(0));
 
-    bool read = false;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
+    QVERIFY(game.play(kWrongAnswer + kAgain + QStringList{"Button0Var2"}));
+    QVERIFY(game.told(
+        [&] { return !game.endings->record().contents().endings.isEmpty() && game.endings->record().cannotSave(); }));
+    QCOMPARE(Endings::found(game.endings->record()), 2);
+    QVERIFY(readBook(2));
+}
+
+// A disk that takes as long as it likes to sync (here, every sync is held until the test lets
+// it go): no press waits for it. The first read, on a broken record that must be moved aside
+// under the lock, is still waiting for the disk while the game is played, and so is a save
+// while the next presses are made; the book shows the game's own view meanwhile, and everything
+// is saved once the disk lets it.
+void TestEndings::aSlowDiskHoldsNoPress()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a slow disk is made with the Linux dynamic loader");
+#else
+    const auto hold = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "kvarbelo_slow_sync_hold"));
+    const auto begun = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "kvarbelo_slow_syncs_begun"));
+    const auto ended = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "kvarbelo_slow_syncs_ended"));
+    if (!hold || !begun || !ended)
+        QSKIP("needs the slow disk of bench/slowsync.cpp preloaded: the test tst_endings_slow_disk does it");
+    const auto release = qScopeGuard([hold] { hold(0); });
+
+    const QString folder = EndingsRecord::standardFolder();
+    writeFile(QDir(folder).filePath(u"endings.json"_s), "not a record");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: .*endings.json could not be read; .*"_s));
+    QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
+    hold(1);
+    long before = begun();
+    const long done = ended();
+    EndingsGame game;
+    QTRY_VERIFY(begun() > before); // the first read has the lock, and waits for the disk
+    QVERIFY(!game.endings->record().isLoaded());
+    QVERIFY(game.play(kWrongAnswer + kAgain + QStringList{"Button0Var2"}));
+    QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
+    QString summary;
     MessageAnswer look([&](QWidget *book) {
-        const auto closing = qScopeGuard([book] { book->close(); }); // should a check fail
-        QStringList labels;
-        for (const QLabel *label : book->findChildren<QLabel *>()) {
-            if (label->isVisible())
-                labels << label->text();
-        }
-        QCOMPARE(labels.size(), 2);
-        QCOMPARE(labels[0], u"Найдено концовок: 2 из 45"_s);
-        QVERIFY(labels[1].startsWith(u"Найденные концовки не сохраняются: не удалось записать "_s));
-        pressKeys(u"Return"_s); // OK
-        read = !book->isVisible();
+        summary = book->findChildren<QLabel *>().first()->text();
+        book->close();
     });
     pressKeys(u"Ctrl+H"_s);
-    QVERIFY(read);
+    QCOMPARE(summary, u"Найдено концовок: 2 из 45"_s);
+    QCOMPARE(ended(), done);
+
+    hold(0);
+    QVERIFY(game.saved());
+    hold(1);
+    before = begun();
+    QVERIFY(game.play(kAgain + QStringList{"Button0Var3"}));
+    QTRY_VERIFY(begun() > before); // its save waits for the disk
+    const long saving = ended();
+    QVERIFY(game.play(kAgain + QStringList{"Button0Var4"}));
+    QCOMPARE(game.visible().size(), 5); // the stranger's question
+    QCOMPARE(ended(), saving);
+
+    hold(0);
+    QVERIFY(game.saved());
+    const QJsonObject endings = jsonOf(game.endings->record().path()).value(u"endings").toObject();
+    QCOMPARE(endings.keys(), (QStringList{u"Button0Var1Click"_s, u"Button0Var2Click"_s, u"Button0Var3Click"_s}));
+    QCOMPARE(brokenFiles(folder).size(), 1);
+#endif
 }
 
 // For a screen reader, the first time an ending is reached its announcement follows the
@@ -612,8 +830,33 @@ void TestEndings::theNewEndingIsAnnounced()
     }
 }
 
-// Options pressed in any play carry a mark, when the player asks for it; the mark
-// is painted clear of the caption, and the caption and the name stay as they are.
+// Two games at once: an ending that the other has found and saved is not new, and the count
+// announced is the file's, the other game's endings with this one's. Only a screen reader gets
+// the announcement (tst_endings_atspi runs this under one); the view is the same without.
+void TestEndings::twoGamesAnnounceWhatTheFileHolds()
+{
+    const bool listening = QAccessible::isActive();
+    const auto announced = [&](const Game &game) {
+        const QString said = endDescription(game).section(u'\n', -1);
+        return said.startsWith(u"Новая концовка"_s) ? said : QString();
+    };
+    EndingsGame first;
+    EndingsGame second;
+    QVERIFY(first.loaded() && second.loaded());
+    QVERIFY(first.play({"Button0Var2"}));
+    QCOMPARE(announced(first), listening ? u"Новая концовка: 1 из 45"_s : QString());
+    QVERIFY(first.saved());
+    // The other game's save reaches this one's view.
+    QVERIFY(second.told([&] { return second.endings->record().ending(u"Button0Var2Click"_s).times == 1; }));
+    QVERIFY(second.play({"Button0Var2"}));
+    QCOMPARE(announced(second), QString());
+    QVERIFY(second.play(kAgain + kWrongAnswer));
+    QCOMPARE(announced(second), listening ? u"Новая концовка: 2 из 45"_s : QString());
+    QCOMPARE(Endings::found(second.endings->record()), 2);
+}
+
+// Options taken before in the scene shown, in any play, carry a mark, when the player asks for
+// it; the mark is painted clear of the caption, and the caption and the name stay as they are.
 void TestEndings::theMarkOfPressedOptions()
 {
     const QStringList road = kHallOfDevils + QStringList{"Button41Lev1Var2"};
@@ -631,7 +874,7 @@ void TestEndings::theMarkOfPressedOptions()
         for (const OptionRow &row : kOptionCatalogue) {
             WrapButton *option = game.form.get()->*row.member;
             const QString name = QLatin1String(row.name);
-            const bool pressed = road.contains(name) || option == game.form->ButtonGameOver;
+            const bool pressed = name == road.first(); // the one taken in the opening question
             QCOMPARE(option->isMarked(), on && pressed);
             QCOMPARE(option->text(), TForm1::translated(row.caption));
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(option);
@@ -661,6 +904,35 @@ void TestEndings::theMarkOfPressedOptions()
     }
 }
 
+// The mark is of an option taken in the scene shown: the growl in the dark, where Вася sat
+// still with his bread, leads to an ending he has not found when he sits still without it.
+void TestEndings::marksFollowTheScene()
+{
+    EndingsGame game;
+    QVERIFY(game.loaded());
+    game.endings->markAction->trigger();
+    const auto marked = [&] {
+        QStringList names;
+        for (const QString &name : game.visible()) {
+            if (game.button(name)->isMarked())
+                names << name;
+        }
+        return names;
+    };
+    QVERIFY(game.play(kWithBread + QStringList{"Button2Lev1Var1"}));
+    game.companion->startAfresh();
+    QCOMPARE(marked(), QStringList{u"Button0Var4"_s});
+    QVERIFY(game.play(kWithoutBread));
+    QCOMPARE(marked(), QStringList());
+    QVERIFY(game.play({"Button2Lev1Var2"}));
+    game.companion->startAfresh();
+    QVERIFY(game.play(kWithBread));
+    QCOMPARE(marked(), QStringList{u"Button2Lev1Var1"_s});
+    game.companion->startAfresh();
+    QVERIFY(game.play(kWithoutBread));
+    QCOMPARE(marked(), QStringList{u"Button2Lev1Var2"_s});
+}
+
 // Every transition of the explored story, made again with the record kept and the
 // mark on, leads to the same options, passage and bread, and keeps every promise.
 void TestEndings::theStoryIsUnchangedWithTheRecordOn()
@@ -672,6 +944,7 @@ void TestEndings::theStoryIsUnchangedWithTheRecordOn()
     }
     for (const Transition &transition : graph.transitions) {
         EndingsGame game;
+        QVERIFY(game.loaded());
         for (const QString &name : graph.roads[transition.from] + QStringList{transition.button})
             clickThrough(game, name);
         QVERIFY(game.endings->markAction->isChecked());

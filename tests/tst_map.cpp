@@ -238,7 +238,7 @@ void TestMap::goingBack()
     for (const QStringList &road : roads)
         QVERIFY(game.play(road));
 
-    const EndingsRecord &record = companion->endings->record();
+    const RecordView &record = companion->endings->record();
     const auto tally = [&] {
         QStringList counts;
         for (const EndingEntry &ending : kEndings)
@@ -299,6 +299,9 @@ void TestMap::theRecordKeepsTheMap()
     }
     const auto [scenes, taken] = uncovered(roads);
     auto open = [](CompanionGame &game) {
+        // Once the record has been read, on its worker, as it is long before a player's first key.
+        if (!QTest::qWaitFor([&] { return game.companion->endings->record().isLoaded(); }))
+            return static_cast<MapWindow *>(nullptr);
         QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
         MapWindow *window = game.companion->map->window();
         return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;

@@ -1,0 +1,180 @@
+#include "recordkeeper.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+
+#include <optional>
+
+// Lives in the keeper's thread and owns the record's file there. Every change it is handed is
+// saved as soon as the ones already waiting in its queue have joined it.
+class RecordWorker : public QObject
+{
+public:
+    RecordWorker(const QString &folder, RecordKeeper *keeper)
+        : m_folder(folder)
+        , m_keeper(keeper)
+    { }
+
+    void load()
+    {
+        record();
+        report();
+    }
+
+    void add(const RecordView::Changes &changes, quint64 number)
+    {
+        record().add(changes);
+        m_taken = number;
+        if (m_saveQueued)
+            return;
+        m_saveQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_saveQueued = false;
+                record().save();
+                report();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void refresh()
+    {
+        if (!m_record)
+            load();
+        else if (m_record->refresh())
+            report();
+    }
+
+    // The last save, before the program ends.
+    void finish()
+    {
+        if (m_record && m_record->hasUnsavedChanges())
+            m_record->save();
+        delete m_watcher;
+        m_watcher = nullptr;
+    }
+
+private:
+    EndingsRecord &record()
+    {
+        if (!m_record)
+            m_record.emplace(m_folder);
+        return *m_record;
+    }
+
+    void report()
+    {
+        watch();
+        const RecordKeeper::Report report{
+            m_record->contents(), m_taken, m_record->hasUnsavedChanges(), m_record->cannotSave()};
+        QMetaObject::invokeMethod(
+            m_keeper, [keeper = m_keeper, report] { keeper->receive(report); }, Qt::QueuedConnection);
+    }
+
+    // Another game's save is a new file in the folder (written beside it, then renamed); until
+    // there is a folder, the one it will be made in is watched for it.
+    void watch()
+    {
+        const QString folder = QFileInfo(m_folder).isDir() ? m_folder : QFileInfo(m_folder).absolutePath();
+        if (m_watcher && m_watcher->directories() == QStringList{folder})
+            return;
+        if (!m_watcher) {
+            m_watcher = new QFileSystemWatcher(this);
+            connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+                watch();
+                refresh();
+            });
+        }
+        if (!m_watcher->directories().isEmpty())
+            m_watcher->removePaths(m_watcher->directories());
+        if (QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
+
+    const QString m_folder;
+    RecordKeeper *const m_keeper;
+    std::optional<EndingsRecord> m_record;
+    QFileSystemWatcher *m_watcher = nullptr;
+    quint64 m_taken = 0;
+    bool m_saveQueued = false;
+};
+
+RecordKeeper::RecordKeeper(const QString &folder)
+    : m_folder(folder)
+{
+    m_handOn.setSingleShot(true);
+    m_handOn.setInterval(0);
+    connect(&m_handOn, &QTimer::timeout, this, &RecordKeeper::save);
+}
+
+RecordKeeper::~RecordKeeper()
+{
+    if (m_worker || !changes().isEmpty()) {
+        save();
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->finish(); }, Qt::BlockingQueuedConnection);
+    }
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString RecordKeeper::path() const
+{
+    return QDir(m_folder).filePath(QLatin1String(EndingsRecord::kFileName));
+}
+
+RecordWorker *RecordKeeper::worker()
+{
+    // Started only once there is something to do: not while the game starts.
+    if (!m_worker) {
+        m_worker = new RecordWorker(m_folder, this);
+        m_worker->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        m_thread.start();
+    }
+    return m_worker;
+}
+
+void RecordKeeper::load()
+{
+    QMetaObject::invokeMethod(worker(), &RecordWorker::load, Qt::QueuedConnection);
+}
+
+void RecordKeeper::refresh()
+{
+    QMetaObject::invokeMethod(worker(), &RecordWorker::refresh, Qt::QueuedConnection);
+}
+
+void RecordKeeper::save()
+{
+    m_handOn.stop();
+    if (changes().isEmpty())
+        return;
+    const Changes handed = takeChanges();
+    m_handedOn.append({++m_numbered, handed});
+    m_base = handed.laidOver(m_base);
+    RecordWorker *const to = worker();
+    QMetaObject::invokeMethod(
+        to, [to, handed, number = m_numbered] { to->add(handed, number); }, Qt::QueuedConnection);
+}
+
+void RecordKeeper::saveSoon()
+{
+    if (!m_handOn.isActive())
+        m_handOn.start();
+}
+
+void RecordKeeper::receive(const Report &report)
+{
+    while (!m_handedOn.isEmpty() && m_handedOn.first().first <= report.taken)
+        m_handedOn.removeFirst();
+    m_base = report.contents;
+    for (const auto &[number, handed] : std::as_const(m_handedOn))
+        m_base = handed.laidOver(m_base);
+    showOver(m_base);
+    m_loaded = true;
+    m_workerUnsaved = report.unsaved;
+    m_cannotSave = report.cannotSave;
+    emit changed();
+}
