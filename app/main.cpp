@@ -56,5 +56,8 @@ int main(int argc, char *argv[])
     companion.setLanguageFixed(asked.has_value());
     setWindowIconAfterFirstFrame(Form1, QString::fromLatin1(KVARBELO_APP_ID));
     Form1.show();
-    return application.exec();
+    const int status = application.exec();
+    // The companion, going as main() ends, finishes the record's last save.
+    hideWindowsForTheEnd();
+    return status;
 }

@@ -182,7 +182,7 @@ void quitOnTerminationSignals(QApplication &application)
     // One request is enough: a second signal of the same kind gets the default action,
     // so a game stuck on its way out can still be stopped.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int number : {SIGTERM, SIGINT}) {
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
         // A signal ignored from the start (a background job of a script) stays ignored.
         struct sigaction inherited = {};
         if (::sigaction(number, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
@@ -191,4 +191,12 @@ void quitOnTerminationSignals(QApplication &application)
 #else
     Q_UNUSED(application);
 #endif
+}
+
+void hideWindowsForTheEnd()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    // To the display now: no event loop runs any more to send it there.
+    QGuiApplication::sync();
 }

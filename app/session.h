@@ -23,9 +23,13 @@ void holdStartupMessages();
 // message handling is back.
 void releaseStartupMessages();
 
-// SIGTERM (a desktop's log-out, `kill`) and SIGINT (Ctrl+C in a terminal) end the
-// game as closing its window does, with exit status 0. Unix only.
+// SIGTERM (a desktop's log-out, `kill`), SIGINT (Ctrl+C in a terminal) and SIGHUP (its
+// terminal closed) end the game as closing its window does, with exit status 0. Unix only.
 void quitOnTerminationSignals(QApplication &application);
+
+// The game is ending: its windows leave the screen at once, before the record's last save
+// is finished (on a slow disk, seconds).
+void hideWindowsForTheEnd();
 
 // The application's icon, looked up in the desktop's icon theme, once the window's
 // first frame is out. The look-up reads the theme's index (some ten milliseconds, a
