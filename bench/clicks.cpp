@@ -2,11 +2,13 @@
 
 #include "actions.h"
 #include "companion.h"
+#include "endings.h"
 #include "explore.h"
 #include "floorwindow.h"
 #include "median.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,13 +46,23 @@ template<typename First, typename Second> void alternately(int repeats, First &&
     }
 }
 
-// The game as the program runs it, with the companion, reached by replaying a road.
+// The game as the program runs it, with the companion, reached by replaying a road, and at
+// rest as a player finds it between two choices: what the road added to the record is saved.
 std::unique_ptr<Game> play(const QStringList &road)
 {
     auto game = std::make_unique<Game>();
-    new Companion(game->form.get());
+    const Companion *companion = new Companion(game->form.get());
     for (const QString &name : road)
         clickThrough(*game, name);
+    const RecordKeeper &record = companion->endings->record();
+    QEventLoop saved;
+    QObject::connect(&record, &RecordKeeper::changed, &saved, &QEventLoop::quit);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &saved, &QEventLoop::quit);
+    giveUp.start(10000);
+    while (record.hasUnsavedChanges() && giveUp.isActive())
+        saved.exec();
     return game;
 }
 

@@ -137,6 +137,21 @@ QString written(const QDateTime &when)
 
 } // namespace
 
+bool RecordView::Contents::showsAs(const Contents &other) const
+{
+    const auto sameEnding
+        = [](const Ending &a, const Ending &b) { return a.times == b.times && a.first == b.first && a.last == b.last; };
+    if (endings.size() != other.endings.size())
+        return false;
+    for (auto it = endings.cbegin(); it != endings.cend(); ++it) {
+        const auto there = other.endings.constFind(it.key());
+        if (there == other.endings.cend() || !sameEnding(*it, *there))
+            return false;
+    }
+    return pressed == other.pressed && mark == other.mark && language == other.language && steps == other.steps
+        && mapSize == other.mapSize;
+}
+
 bool RecordView::Changes::isEmpty() const
 {
     return reached.isEmpty() && pressed.isEmpty() && !mark && !language && steps.isEmpty() && !mapSize && !forgotten;
@@ -471,7 +486,13 @@ bool EndingsRecord::folderIsWritable() const
             return false;
         above = up;
     }
+#ifdef Q_OS_UNIX
+    // access(): root's rights and a read-only mount are counted too.
     return above.isDir() && above.isWritable();
+#else
+    // Windows' read-only mark on a folder does not keep files out of it.
+    return above.isDir();
+#endif
 }
 
 std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &bytes)

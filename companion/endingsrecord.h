@@ -41,6 +41,9 @@ public:
         QSet<QString> steps;
         QSize mapSize;
         bool format1 = false; // read from a format-1 file
+
+        // The same endings, options, steps and settings, however the files were written.
+        bool showsAs(const Contents &other) const;
     };
 
     // What a game has changed and not yet saved, laid over the file as it is when saved:

@@ -167,14 +167,21 @@ void RecordKeeper::saveSoon()
 
 void RecordKeeper::receive(const Report &report)
 {
+    const Contents shown = contents();
+    const bool wasUnsaved = hasUnsavedChanges();
+    const bool couldSave = !m_cannotSave;
     while (!m_handedOn.isEmpty() && m_handedOn.first().first <= report.taken)
         m_handedOn.removeFirst();
     m_base = report.contents;
     for (const auto &[number, handed] : std::as_const(m_handedOn))
         m_base = handed.laidOver(m_base);
     showOver(m_base);
-    m_loaded = true;
     m_workerUnsaved = report.unsaved;
     m_cannotSave = report.cannotSave;
-    emit changed();
+    // This game's own save shows nothing new; the book and the marks are not redone for it.
+    const bool news
+        = !m_loaded || !contents().showsAs(shown) || hasUnsavedChanges() != wasUnsaved || m_cannotSave == couldSave;
+    m_loaded = true;
+    if (news)
+        emit changed();
 }

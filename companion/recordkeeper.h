@@ -43,7 +43,8 @@ public:
     bool cannotSave() const { return m_cannotSave; }
 
 signals:
-    // The view shows the file anew: as first read, as saved, or as another game saved it.
+    // The view shows the file anew (as first read, or as another game saved it), or the
+    // changes have been saved, or the endings can no longer be kept, or again.
     void changed();
 
 private:
