@@ -134,7 +134,7 @@ public:
     // Reads the file again without the lock, for what another game has saved; true when it
     // had changed. One that cannot be read is left for the next save to deal with.
     bool refresh();
-    // Another game's changes, handed on to be saved with this one's.
+    // Changes made in a view of the game's (its RecordKeeper), to be saved with these.
     void add(const Changes &changes);
 
     bool hasUnsavedChanges() const { return !changes().isEmpty(); }
