@@ -3,6 +3,7 @@
 #include "WrapButton.h"
 #include "accessible.h"
 #include "font.h"
+#include "onscreen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +21,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -73,20 +73,31 @@ protected:
     }
 };
 
+// Closes the windows that stand over the game (the message window, the book, the help,
+// a question), the topmost first, so that nothing is left open when the game ends.
+void closeModalWindows()
+{
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (!modal->close())
+            return;
+    }
+}
+
 #ifdef KVARBELO_X11
-// While the message window is open, Qt drops a window manager's request to close the
-// game window (the title bar's close, `wmctrl -c`, Alt+F4 on it): a window behind a modal
-// one takes no close, and Qt has no hook for it. This watches X11's events for that
-// request and closes the message window first, so that Qt then delivers the close to
-// the game window as usual and the program ends.
-class CloseRequestWatch : public QAbstractNativeEventFilter
+// While another window stands over the game window (the message window, the book, the
+// help, a question), Qt drops a window manager's request to close the game window (the
+// title bar's close, `wmctrl -c`, Alt+F4 on it): a window behind a modal one takes no
+// close, and Qt has no hook for it. This watches X11's events for that request and
+// closes the windows over it first, so that Qt then delivers the close to the game
+// window as usual and the program ends.
+class CloseRequestWatch : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    CloseRequestWatch(xcb_connection_t *connection, xcb_window_t window, QMessageBox *message)
-        : m_window(window)
+    CloseRequestWatch(xcb_connection_t *connection, QWidget *window)
+        : QObject(window)
+        , m_window(window)
         , m_protocols(atom(connection, "WM_PROTOCOLS"))
         , m_deleteWindow(atom(connection, "WM_DELETE_WINDOW"))
-        , m_message(message)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -100,9 +111,9 @@ public:
         if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
             return false;
         const auto *request = static_cast<const xcb_client_message_event_t *>(message);
-        if (request->window == m_window && request->format == 32 && request->type == m_protocols
-            && request->data.data32[0] == m_deleteWindow && m_message)
-            m_message->done(QMessageBox::Ok);
+        if (request->window == xcb_window_t(m_window->internalWinId()) && request->format == 32
+            && request->type == m_protocols && request->data.data32[0] == m_deleteWindow)
+            closeModalWindows();
         return false; // Qt goes on to handle it
     }
 
@@ -116,10 +127,9 @@ private:
         return atom;
     }
 
-    const xcb_window_t m_window;
+    QWidget *const m_window;
     const xcb_atom_t m_protocols;
     const xcb_atom_t m_deleteWindow;
-    QPointer<QMessageBox> m_message;
 };
 #endif
 
@@ -134,6 +144,9 @@ TForm1::TForm1(QWidget *parent)
     // button column with the same 8 px margin on every side.
     move(192, 119);
     resize(8 + 673 + 8, 392 + 25 + 8);
+    // The design's position is in device-independent pixels, so with a scale factor the
+    // frame can reach past the screen's edge: then the window moves, never resizes.
+    keepOnScreen(this, OnScreen::Move);
     setFont(gameFont());
     // The platform's button face, from the palette, so that a dark theme is followed.
     setBackgroundRole(QPalette::Button);
@@ -167,6 +180,11 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
     followScene();
     QAccessible::installActivationObserver(this);
+#ifdef KVARBELO_X11
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == u"xcb"_s && x11 && x11->connection())
+        new CloseRequestWatch(x11->connection(), this);
+#endif
 }
 
 TForm1::~TForm1()
@@ -229,49 +247,11 @@ void TForm1::showMessage(const QString &text)
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    m_message = &box;
-#ifdef KVARBELO_X11
-    std::optional<CloseRequestWatch> watch;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() == u"xcb"_s && x11 && x11->connection())
-        watch.emplace(x11->connection(), xcb_window_t(internalWinId()), &box);
-#endif
     box.exec();
-}
-
-void TForm1::keepOnScreen()
-{
-    const QRect available = screen()->availableGeometry();
-    const QRect frame = frameGeometry(); // with the frame, as far as the platform knows it yet
-    // Where the frame cannot fit, its top-left corner stays on the screen.
-    const QPoint to(qMax(available.left(), qMin(frame.left(), available.right() + 1 - frame.width())),
-        qMax(available.top(), qMin(frame.top(), available.bottom() + 1 - frame.height())));
-    if (to != frame.topLeft())
-        move(to);
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    // The design's position is in device-independent pixels, so with a scale factor
-    // the frame can reach past the screen's edge: then the window moves, never resizes.
-    if (!m_placed)
-        keepOnScreen();
-    QWidget::showEvent(event);
-}
-
-void TForm1::moveEvent(QMoveEvent *event)
-{
-    // A window manager adds its frame once the window is shown, which can push it over
-    // the edge; until the player has had the window, it is kept on the screen.
-    if (!m_placed && isVisible())
-        keepOnScreen();
-    QWidget::moveEvent(event);
 }
 
 void TForm1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        m_placed = true;
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
@@ -292,9 +272,8 @@ void TForm1::retranslate()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the game while the message window is open closes both, so the program ends.
-    if (m_message)
-        m_message->done(QMessageBox::Ok);
+    // Closing the game while another window stands over it closes that too, so the program ends.
+    closeModalWindows();
     QWidget::closeEvent(event);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -9,7 +8,6 @@
 #include <array>
 #include <initializer_list>
 
-class QMessageBox;
 struct OptionRow;
 class QPlainTextEdit;
 class WrapButton;
@@ -232,8 +230,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Arrows and digit keys: app/keyboard.cpp
     void keyPressEvent(QKeyEvent *event) override;
@@ -255,14 +251,9 @@ private:
 
     // Shows the window's texts in the language of the moment.
     void retranslate();
-    // Moves the window, as little as it takes, so that its whole frame is on the screen.
-    void keepOnScreen();
-
     QList<const char *> m_passage; // what writeLines() wrote since the pane was cleared
     int m_changes = 0; // options shown or hidden and passages written, to tell an action that changes the scene
     const char *m_madeBy = "FormCreate";
-    QPointer<QMessageBox> m_message;
-    bool m_placed = false; // the player has had the window: it stays where it is put
     QList<WrapButton *> m_scene; // the options as followScene() last saw them
     WrapButton *m_described = nullptr; // the option describeScene() gave the passage to
 };

@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "WrapButton.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -21,6 +22,40 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ctrl+Q quits from every window, the book, the help and the questions too: Qt gives
+// a shortcut of the game window no key while a window stands over it, and a shortcut
+// of the whole application none either, so this looks at every key pressed.
+class QuitFromEveryWindow : public QObject
+{
+public:
+    explicit QuitFromEveryWindow(QAction *quit)
+        : QObject(quit)
+        , m_quit(quit)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(latinTwin(*key).key() == Qt::Key_unknown ? key->keyCombination() : latinTwin(*key));
+        if (!m_quit->shortcuts().contains(pressed))
+            return false;
+        m_quit->trigger();
+        return true;
+    }
+
+private:
+    QAction *const m_quit;
+};
+
+} // namespace
 
 Companion::Companion(TForm1 *window)
     : QObject(window)
@@ -42,6 +77,7 @@ Companion::Companion(TForm1 *window)
     helpAction = makeAction({Qt::Key_F1}, &Companion::showHelp);
     quitAction = makeAction({Qt::CTRL | Qt::Key_Q}, nullptr);
     connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    new QuitFromEveryWindow(quitAction);
     rereadAction = makeAction({Qt::Key_R}, nullptr);
     connect(rereadAction, &QAction::triggered, window, &TForm1::speakScene);
     // The Menu key needs none: Qt's platforms turn it into a request for the menu at the focus.
@@ -52,6 +88,7 @@ Companion::Companion(TForm1 *window)
     m_map = std::make_unique<Map>(
         window, m_record, [this] { endings->saveSoon(); }, [this] { startAfresh(); });
     map = m_map.get();
+    map->lendKeys({undoAction, redoAction, newGameAction, endings->bookAction, helpAction, quitAction});
     connect(this, &Companion::restored, map, &Map::followRestore);
     connect(this, &Companion::chosen, map, &Map::followChoice);
     // The map's way back replays a road the player has taken before: it reaches no ending
@@ -211,17 +248,10 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         // Keys whose letters the layout has replaced (Cyrillic) and Qt has not matched.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QKeyCombination latin = latinTwin(*key);
-        if (latin.key() == Qt::Key_unknown)
-            return false;
-        for (QAction *action : m_window->actions()) {
-            if (action->isEnabled() && action->shortcuts().contains(QKeySequence(latin))) {
-                action->trigger();
-                return true;
-            }
-        }
-        return false;
+        QAction *action = actionOfLatinTwin(*m_window, *static_cast<QKeyEvent *>(event));
+        if (action)
+            action->trigger();
+        return action != nullptr;
     }
     if (event->type() != QEvent::ContextMenu)
         return false;
@@ -233,15 +263,27 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
             return true;
         QMenu menu(m_window);
         addEntries(&menu);
-        menu.exec(request->globalPos());
+        runMenu(menu, request->globalPos());
         return true;
     }
     // The pane's own entries (copy, select all), then the game's.
     const std::unique_ptr<QMenu> menu(m_window->Memo1->createStandardContextMenu());
     menu->addSeparator();
     addEntries(menu.get());
-    menu->exec(request->globalPos());
+    runMenu(*menu, request->globalPos());
     return true;
+}
+
+void Companion::runMenu(QMenu &menu, const QPoint &at)
+{
+    menu.exec(at);
+    // Qt keeps a menu item's accessible interface as long as its action, and hands it out
+    // again for the next menu, though it stands for this one, now gone: an assistive
+    // technology reading it then gets nothing but warnings. The next menu makes its own.
+    for (QAction *action : menu.actions()) {
+        if (QAccessibleInterface *item = QAccessible::queryAccessibleInterface(action))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    }
 }
 
 void Companion::showMenuAtFocus()

@@ -72,6 +72,8 @@ private:
     void updateActions();
     // The context menu from the keyboard, beside the widget with the focus.
     void showMenuAtFocus();
+    // Opens a menu at a point of the screen, until the player has chosen or closed it.
+    void runMenu(QMenu &menu, const QPoint &at);
     void showHelp();
     void switchLanguage();
     void useRememberedLanguage();

@@ -5,6 +5,7 @@
 #include "recordkeeper.h"
 
 #include "font.h"
+#include "onscreen.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -49,8 +50,8 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     m_notKept->setWordWrap(true);
     m_list = new QListWidget(this);
     m_list->setAccessibleName(tr("Концовки"));
+    // A line that wraps (the full win's, a narrow book's) is as high as its lines.
     m_list->setWordWrap(true);
-    m_list->setUniformItemSizes(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     m_forget = buttons->addButton(tr("Забыть найденные концовки…"), QDialogButtonBox::ResetRole);
@@ -63,6 +64,7 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
     resize(600, 520);
+    keepOnScreen(this, OnScreen::MoveAndShrink);
 
     fill();
     // What another game has found meanwhile, too, once the worker has read it.

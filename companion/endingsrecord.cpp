@@ -149,12 +149,13 @@ bool RecordView::Contents::showsAs(const Contents &other) const
             return false;
     }
     return pressed == other.pressed && mark == other.mark && language == other.language && steps == other.steps
-        && mapSize == other.mapSize;
+        && mapSize == other.mapSize && mapMaximized == other.mapMaximized;
 }
 
 bool RecordView::Changes::isEmpty() const
 {
-    return reached.isEmpty() && pressed.isEmpty() && !mark && !language && steps.isEmpty() && !mapSize && !forgotten;
+    return reached.isEmpty() && pressed.isEmpty() && !mark && !language && steps.isEmpty() && !mapSize && !mapMaximized
+        && !forgotten;
 }
 
 void RecordView::Changes::add(const Changes &later)
@@ -175,6 +176,8 @@ void RecordView::Changes::add(const Changes &later)
         language = later.language;
     if (later.mapSize)
         mapSize = later.mapSize;
+    if (later.mapMaximized)
+        mapMaximized = later.mapMaximized;
 }
 
 RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
@@ -190,6 +193,8 @@ RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
     contents.steps.unite(steps);
     if (mapSize)
         contents.mapSize = *mapSize;
+    if (mapMaximized)
+        contents.mapMaximized = *mapMaximized;
     if (mark)
         contents.mark = *mark;
     if (language)
@@ -232,6 +237,11 @@ QSize RecordView::mapSize() const
     return m_view.mapSize;
 }
 
+bool RecordView::mapMaximized() const
+{
+    return m_view.mapMaximized;
+}
+
 bool RecordView::reach(const QString &id, const QDateTime &when)
 {
     // Kept to the second, as the file keeps it.
@@ -266,6 +276,15 @@ bool RecordView::setMapSize(const QSize &size)
         return false;
     m_view.mapSize = size;
     m_changes.mapSize = size;
+    return true;
+}
+
+bool RecordView::setMapMaximized(bool maximized)
+{
+    if (m_view.mapMaximized == maximized)
+        return false;
+    m_view.mapMaximized = maximized;
+    m_changes.mapMaximized = maximized;
     return true;
 }
 
@@ -412,6 +431,10 @@ bool EndingsRecord::save()
     object.insert(u"steps"_s, QJsonArray::fromStringList(steps));
     if (!view.mapSize.isEmpty())
         object.insert(u"mapSize"_s, QJsonArray{view.mapSize.width(), view.mapSize.height()});
+    if (view.mapMaximized)
+        object.insert(u"mapMaximized"_s, true);
+    else
+        object.remove(u"mapMaximized"_s);
 
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly))
@@ -562,6 +585,10 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
             return std::nullopt;
         contents.mapSize = QSize(int(*width), int(*height));
     }
+    const QJsonValue maximized = object.value(u"mapMaximized");
+    if (!maximized.isUndefined() && !maximized.isBool())
+        return std::nullopt;
+    contents.mapMaximized = maximized.toBool();
     return contents;
 }
 

@@ -40,6 +40,7 @@ public:
         QString language;
         QSet<QString> steps;
         QSize mapSize;
+        bool mapMaximized = false;
         bool format1 = false; // read from a format-1 file
 
         // The same endings, options, steps and settings, however the files were written.
@@ -57,6 +58,7 @@ public:
         std::optional<QString> language;
         QSet<QString> steps;
         std::optional<QSize> mapSize;
+        std::optional<bool> mapMaximized;
         bool forgotten = false;
 
         bool isEmpty() const;
@@ -73,9 +75,10 @@ public:
     QString language() const;
     // The map's: each step taken, an option pressed in a scene ("<scene id> <option>"),
     // which "pressed" cannot tell apart where an option stands in several scenes; and
-    // the map window's last size (empty: never set).
+    // the map window's last size (empty: never set), its size before it was maximised when it is.
     QSet<QString> steps() const;
     QSize mapSize() const;
+    bool mapMaximized() const;
     const Contents &contents() const { return m_view; }
 
     // Each returns whether it changed anything; the change is kept until it is saved.
@@ -84,6 +87,7 @@ public:
     bool press(const QString &option);
     bool take(const QString &step);
     bool setMapSize(const QSize &size);
+    bool setMapMaximized(bool maximized);
     bool setMarkPressed(bool on);
     bool setLanguage(const QString &language);
     // Clears the endings, the pressed options and the steps; the mark setting and the language stay.

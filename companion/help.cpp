@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "Unit1.h"
+#include "onscreen.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -81,6 +82,7 @@ void showHelpWindow(QWidget *window)
     layout->addWidget(text);
     layout->addWidget(buttons);
     help->resize(window->size());
+    keepOnScreen(help, OnScreen::MoveAndShrink);
     text->setFocus();
     help->show();
 }

@@ -8,7 +8,9 @@
 
 #include "layouts.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 
@@ -33,4 +35,16 @@ QKeyCombination latinTwin(const QKeyEvent &event)
                 kLatin[i]);
     }
     return QKeyCombination(Qt::Key_unknown);
+}
+
+QAction *actionOfLatinTwin(const QWidget &window, const QKeyEvent &event)
+{
+    const QKeyCombination latin = latinTwin(event);
+    if (latin.key() == Qt::Key_unknown)
+        return nullptr;
+    for (QAction *action : window.actions()) {
+        if (action->isEnabled() && action->shortcuts().contains(QKeySequence(latin)))
+            return action;
+    }
+    return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "map.h"
 
+#include "layouts.h"
 #include "mapwindow.h"
 #include "recordkeeper.h"
 #include "snapshot.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -100,8 +103,15 @@ void Map::showMap()
         // Closing the game ends the program, the map open or not.
         m_map->setAttribute(Qt::WA_QuitOnClose, false);
         m_map->installEventFilter(this);
-        if (!m_record.mapSize().isEmpty())
-            m_map->resize(m_record.mapSize());
+        // As large as it last was, but never larger than the screen, whatever the record says.
+        const QSize kept = m_record.mapSize().boundedTo(m_map->screen()->availableGeometry().size());
+        if (!kept.isEmpty())
+            m_map->resize(kept);
+        m_normalSize = m_map->size();
+        if (m_record.mapMaximized())
+            m_map->setWindowState(Qt::WindowMaximized);
+        // The game's keys act here too.
+        m_map->addActions(m_lentKeys);
         m_map->addAction(mapAction);
         connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
     }
@@ -128,21 +138,59 @@ void Map::goTo(int scene)
     }
     m_replaying = false;
     refresh();
+    // The game comes to the front to be played on, minimised or not.
+    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     m_window->raise();
     m_window->activateWindow();
 }
 
+void Map::lendKeys(const QList<QAction *> &keys)
+{
+    m_lentKeys = keys;
+    if (m_map)
+        m_map->addActions(keys);
+}
+
 bool Map::eventFilter(QObject *watched, QEvent *event)
 {
-    // The size the player gave the window is kept when it closes, and the program with it.
-    if (watched == m_map && event->type() == QEvent::Hide)
+    if (watched != m_map)
+        return false;
+    switch (event->type()) {
+    case QEvent::Hide:
+        // The size the player gave the window is kept when it closes, and the program with it.
         keepSize();
+        break;
+    case QEvent::Resize:
+        // The size to come back to from maximised. A window manager may resize the window
+        // before it says that it has maximised it: that size is taken back below.
+        if (!(m_map->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+            m_sizeBefore = m_normalSize;
+            m_normalSize = m_map->size();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (m_map->isMaximized() && m_normalSize == m_map->size())
+            m_normalSize = m_sizeBefore;
+        break;
+    case QEvent::KeyPress:
+        // The game's keys in the Russian layout, as in the game's window.
+        if (QAction *action = actionOfLatinTwin(*m_map, *static_cast<QKeyEvent *>(event))) {
+            action->trigger();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
 void Map::keepSize()
 {
-    if (m_record.setMapSize(m_map->size()))
+    // A maximised map is remembered as maximised, with the size it had before.
+    const bool maximized = m_map->isMaximized();
+    const bool sized = m_record.setMapSize(maximized ? m_normalSize : m_map->size());
+    if (m_record.setMapMaximized(maximized) || sized)
         m_record.save();
 }
 

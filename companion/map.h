@@ -2,8 +2,10 @@
 
 #include "mapmodel.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 
@@ -31,6 +33,8 @@ public:
     ~Map() override;
 
     QAction *mapAction = nullptr; // Карта… (Ctrl+M)
+    // The game's keys that act in the map window too.
+    void lendKeys(const QList<QAction *> &keys);
 
     // Every step known, this game's with the record's.
     QSet<TakenStep> steps() const;
@@ -61,5 +65,8 @@ private:
     RecordKeeper &m_record;
     std::function<void()> m_saveSoon;
     QPointer<MapWindow> m_map;
+    QList<QAction *> m_lentKeys;
+    QSize m_normalSize; // the map's size when neither maximised nor minimised
+    QSize m_sizeBefore; // and the one before that
     bool m_replaying = false;
 };

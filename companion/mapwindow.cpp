@@ -1,5 +1,7 @@
 #include "mapwindow.h"
 
+#include "onscreen.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QGraphicsPathItem>
@@ -204,6 +206,7 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     layoutBox->setContentsMargins(0, 0, 0, 0);
     layoutBox->addWidget(splitter);
     resize(900, 600);
+    keepOnScreen(this, OnScreen::MoveAndShrink);
 }
 
 MapWindow::~MapWindow()

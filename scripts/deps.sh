@@ -5,7 +5,8 @@
 #                           xdotool, which types on that server's keyboard for the quit test,
 #                           the font that one test offers in place of the game's, Graphviz, which
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
-#                           and the desktop's icon theme, and what the benchmarks build with
+#                           and the desktop's icon theme, a window manager (openbox) for the test of
+#                           the windows' places, and what the benchmarks build with
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
 #   scripts/deps.sh check-package   the above, lintian, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind, GNU time, and for the start on X11
@@ -23,7 +24,7 @@ build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
-    hicolor-icon-theme "${x11_damage[@]}")
+    hicolor-icon-theme openbox "${x11_damage[@]}")
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")

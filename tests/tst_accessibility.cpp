@@ -94,6 +94,7 @@ private slots:
     void eachKeyMovesTheFocusOnce();
     void theMessageWindow();
     void undoAndTheKeyToReadAgain();
+    void theMenuIsReadEachTimeItOpens();
 };
 
 // Text from the accessible interfaces separates paragraphs with U+2029, as QTextCursor does.
@@ -381,6 +382,49 @@ void TestAccessibility::undoAndTheKeyToReadAgain()
         listening ? QList<QObject *>({options.first(), options[2], options[2], options[2]}) : QList<QObject *>());
     QCOMPARE(chosen.names, QStringList());
     QCOMPARE(game.lines(), lines);
+}
+
+// A screen reader reads the game's menu item by item, the last one too, each time it
+// opens, and the pane's menu as well: every item answers for the menu open now. (Qt
+// keeps an item's interface as long as its action lives, and the game's actions outlive
+// each menu; an item left over from a closed menu is one Qt's AT-SPI bridge answers
+// for only with "Accessible invalid" on the terminal.)
+void TestAccessibility::theMenuIsReadEachTimeItOpens()
+{
+    CompanionGame game;
+    QVERIFY(game.play({"Button0Var4"}));
+    for (const bool inPane : {false, false, true, true, false}) {
+        QStringList names;
+        QStringList invalid;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            poll.stop();
+            QAccessibleInterface *menu = accessible(popup);
+            for (int i = 0; menu && i < menu->childCount(); ++i) {
+                QAccessibleInterface *item = menu->child(i);
+                if (!item || !item->isValid() || !item->parent() || item->parent()->object() != popup)
+                    invalid << u"%1 of %2"_s.arg(i + 1).arg(menu->childCount());
+                else if (item->role() == QAccessible::MenuItem)
+                    names << item->text(QAccessible::Name);
+            }
+            popup->close();
+        });
+        poll.start();
+        if (inPane)
+            game.form->Memo1->setFocus();
+        else
+            inReadingOrder(game).first()->setFocus();
+        pressKeys(u"Shift+F10"_s);
+        QTRY_VERIFY(!poll.isActive());
+        QVERIFY2(invalid.isEmpty(), qPrintable(u"items not of this menu: "_s + invalid.join(u", "_s)));
+        QCOMPARE(names.value(names.size() - 1), u"Выход"_s);
+        game.form->activateWindow();
+        QTRY_VERIFY(game.form->isActiveWindow());
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

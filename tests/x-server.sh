@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command with an X server of its own (Xvfb, 1280 x 1024), and ends the
+# Runs a command with an X server of its own (Xvfb, 1280 x 1024, or the screen
+# KVARBELO_X_SCREEN names, as Xvfb's -screen does: 1920x1080x24), and ends the
 # server after it; the command's exit status is the script's.
 #   tests/x-server.sh COMMAND [ARGUMENTS...]
 # Xvfb picks a free display itself and writes its number once it accepts
@@ -26,7 +27,7 @@ cookie=$(mcookie)
 touch "$session/server" "$session/client"
 xauth -q -f "$session/server" add :0 . "$cookie"
 mkfifo "$session/display"
-Xvfb -displayfd 3 -auth "$session/server" -noreset -screen 0 1280x1024x24 3>"$session/display" 2>"$session/xvfb.log" &
+Xvfb -displayfd 3 -auth "$session/server" -noreset -screen 0 "${KVARBELO_X_SCREEN:-1280x1024x24}" 3>"$session/display" 2>"$session/xvfb.log" &
 server=$!
 display=
 read -r -t 30 display <"$session/display" || true
