@@ -57,6 +57,7 @@ StoryLayout StoryLayout::fromJson(const QByteArray &json)
         MapScene scene;
         scene.key = node.value("scene"_L1).toString();
         scene.label = node.value("label"_L1).toString();
+        scene.name = node.value("words"_L1).toString(scene.label);
         const QSizeF size(node.value("width"_L1).toString().toDouble() * kPointsPerInch,
             node.value("height"_L1).toString().toDouble() * kPointsPerInch);
         const QPointF centre = point(node.value("pos"_L1).toString(), height);
@@ -64,10 +65,9 @@ StoryLayout StoryLayout::fromJson(const QByteArray &json)
         const QString shape = node.value("shape"_L1).toString();
         scene.win = shape == "doubleoctagon"_L1;
         scene.ended = shape.endsWith("octagon"_L1);
-        scene.bread = node.value("fillcolor"_L1).toString() == "wheat"_L1;
+        const QString bread = node.value("bread"_L1).toString();
+        scene.bread = bread == "with"_L1 ? MapScene::With : bread == "without"_L1 ? MapScene::Without : MapScene::Either;
         scene.restart = scene.key.isEmpty();
-        if (scene.restart)
-            scene.bread = false; // drawn in wheat, but a mark, not a scene
         if (node.value("name"_L1).toString() == "s0"_L1)
             layout.start = int(layout.scenes.size());
         if (!scene.restart)
@@ -114,6 +114,16 @@ const StoryLayout &StoryLayout::builtIn()
     }
     static const StoryLayout russian = read(u":/storymap.json"_s);
     return russian;
+}
+
+QList<int> StoryLayout::namesakes(int scene) const
+{
+    QList<int> others;
+    for (int other = 0; other < scenes.size(); ++other) {
+        if (other != scene && !scenes[other].restart && scenes[other].name == scenes[scene].name)
+            others << other;
+    }
+    return others;
 }
 
 ExploredMap::ExploredMap(const StoryLayout &layout, const QSet<TakenStep> &taken)

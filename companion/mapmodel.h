@@ -15,12 +15,16 @@
 
 struct MapScene
 {
+    // Whether Вася carries the bread on arriving: on every road there, on none, or (an ending) on some.
+    enum Bread { With, Without, Either };
+
     QString key; // the scene's id (SceneSnapshot::id()); empty for a restart mark
-    QString label; // the first words of its passage
+    QString label; // the first words of its passage, numbered where other scenes begin alike
+    QString name; // the same, without the number
     QRectF box; // y grows downwards
     bool ended = false;
     bool win = false;
-    bool bread = false; // Вася carries the bread here
+    Bread bread = Either;
     bool restart = false; // the mark beside an ending: its end button, back to the first question
 };
 
@@ -47,6 +51,8 @@ public:
 
     bool isEmpty() const { return scenes.isEmpty(); }
     int find(const QString &key) const { return m_byKey.value(key, -1); }
+    // The other scenes whose passages begin as this one's does.
+    QList<int> namesakes(int scene) const;
     const QList<int> &exitsFrom(int scene) const { return m_exitsFrom[scene]; }
 
     QRectF bounds;

@@ -180,15 +180,19 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
         }
     });
 
-    // A scene picked in the picture is the list's current row, so the list reads it.
+    // A scene picked in the picture is the list's current row, so the list reads it; where
+    // the current row is one of that scene's exits (the picture follows the list), it stays.
     connect(m_picture, &QGraphicsScene::selectionChanged, this, [this] {
         const QList<QGraphicsItem *> picked = m_picture->selectedItems();
         if (picked.isEmpty())
             return;
         const QVariant scene = picked.first()->data(RoleIndex);
+        const QModelIndex current = m_list->currentIndex();
+        if ((current.parent().isValid() ? current.parent() : current).data(Qt::UserRole) == scene)
+            return;
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QModelIndex index = m_model->index(row, 0);
-            if (index.data(Qt::UserRole) == scene && m_list->currentIndex() != index)
+            if (index.data(Qt::UserRole) == scene)
                 m_list->setCurrentIndex(index);
         }
     });
@@ -266,7 +270,7 @@ void MapWindow::drawPicture()
             fill = gold;
         else if (scene.ended)
             fill = colours.color(QPalette::AlternateBase);
-        else if (scene.bread || scene.restart)
+        else if (scene.bread == MapScene::With || scene.restart)
             fill = mixed(base, wheat, 0.45);
         box->setBrush(fill);
         const bool current = index == m_current;
@@ -342,6 +346,29 @@ void MapWindow::showEvent(QShowEvent *event)
         m_view->centerOn(m_layout.scenes[m_current].box.center());
 }
 
+QString MapWindow::sceneName(int index) const
+{
+    const MapScene &scene = m_layout.scenes[index];
+    const QString name = scene.win ? u"★ "_s + scene.name : scene.name;
+    const QList<int> namesakes = m_layout.namesakes(index);
+    if (namesakes.isEmpty())
+        return name;
+    // Scenes that begin alike are told apart by the bread, or, where it does not tell, by their number.
+    for (const int other : namesakes) {
+        if (m_layout.scenes[other].bread == scene.bread)
+            return scene.label;
+    }
+    switch (scene.bread) {
+    case MapScene::With:
+        return tr("%1 — с хлебом").arg(name);
+    case MapScene::Without:
+        return tr("%1 — без хлеба").arg(name);
+    case MapScene::Either:
+        break;
+    }
+    return tr("%1 — с хлебом или без").arg(name);
+}
+
 void MapWindow::fillList()
 {
     m_model->clear();
@@ -350,7 +377,7 @@ void MapWindow::fillList()
         const MapScene &scene = m_layout.scenes[index];
         if (scene.restart)
             continue;
-        QString name = scene.label;
+        QString name = sceneName(index);
         if (scene.ended && !scene.win)
             name = tr("Конец: ") + name;
         if (index == m_current)
@@ -362,10 +389,8 @@ void MapWindow::fillList()
             QString where;
             if (!m_explored->taken(exit))
                 where = u"?"_s;
-            else if (m_layout.scenes[way.to].restart)
-                where = way.caption + u" → "_s + m_layout.scenes[m_layout.start].label;
             else
-                where = way.caption + u" → "_s + m_layout.scenes[way.to].label;
+                where = way.caption + u" → "_s + sceneName(m_layout.scenes[way.to].restart ? m_layout.start : way.to);
             auto *child = new QStandardItem(where);
             child->setData(exit, Qt::UserRole + 1);
             item->appendRow(child);

@@ -68,6 +68,8 @@ private:
     void rebuild();
     void drawPicture();
     void fillList();
+    // A scene as the list names it.
+    QString sceneName(int index) const;
     void choose(const QModelIndex &index);
 
     const StoryLayout &m_layout;

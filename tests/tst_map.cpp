@@ -13,6 +13,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -37,6 +38,8 @@ private slots:
     void theRecordKeepsTheMap();
     void zoomAndPan();
     void theListReadsAsTheMap();
+    void theListWalksByKeys();
+    void sameNamedScenesSayTheBread();
     void nothingIsClipped();
 
 private:
@@ -72,6 +75,27 @@ private:
             }
         }
         return steps;
+    }
+
+    // Whether the hero carries the bread on arriving at the explorer's scene, on each road there.
+    QSet<bool> breadOn(int scene) const
+    {
+        QSet<bool> bread;
+        if (scene == 0)
+            bread << graph.configurations[0].hasBread;
+        for (const SceneStep &step : map.steps) {
+            if (step.to == scene)
+                bread << graph.configurations[graph.transitions[step.transition].to].hasBread;
+        }
+        return bread;
+    }
+    // Every step of the story.
+    QSet<TakenStep> everyStep() const
+    {
+        QSet<TakenStep> all;
+        for (const SceneStep &step : map.steps)
+            all.insert({keyOf(step.from), graph.transitions[step.transition].button});
+        return all;
     }
 
     StoryGraph graph;
@@ -111,6 +135,9 @@ void TestMap::theLayoutIsTheStory()
         const int seen = explored(index);
         QVERIFY2(seen >= 0, qPrintable(scene.label));
         QCOMPARE(scene.ended, map.scenes[seen].ended);
+        const QSet<bool> bread = breadOn(seen);
+        QCOMPARE(scene.bread,
+            bread.size() > 1 ? MapScene::Either : bread.contains(true) ? MapScene::With : MapScene::Without);
         QStringList exits;
         for (const int exit : layout->exitsFrom(index)) {
             const MapExit &way = layout->exits[exit];
@@ -390,6 +417,133 @@ void TestMap::theListReadsAsTheMap()
         (QStringList{layout->scenes[start].label, layout->scenes[stranger].label,
             layout->scenes[darkness].label + u" (вы здесь)"_s}));
     QCOMPARE(names.mid(3), QStringList(5, u"?"_s));
+}
+
+// Up and Down walk the list's rows: a scene, then, where it is open, each of its exits, then
+// the next scene. Enter on an exit taken goes where it leads, on one not taken nowhere; an
+// exit clicked stays the row that Enter takes.
+void TestMap::theListWalksByKeys()
+{
+    MapWindow window(*layout);
+    // The darkness with the bread, where the player is, its way to the monster taken.
+    window.showProgress(stepsOf({kMonster}), SceneSnapshot::of(*replay(kWithBread)->form).id());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeView *list = window.list();
+    list->setFocus();
+    const QModelIndex darkness = list->currentIndex();
+    QCOMPARE(darkness.data(Qt::UserRole).toInt(), window.current());
+    const int exits = list->model()->rowCount(darkness);
+    QCOMPARE(exits, 5);
+    QVERIFY(list->isExpanded(darkness));
+    for (int exit = 0; exit < exits; ++exit) {
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), list->model()->index(exit, 0, darkness));
+    }
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), darkness.siblingAtRow(darkness.row() + 1));
+    for (int exit = exits - 1; exit >= 0; --exit) {
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex(), list->model()->index(exit, 0, darkness));
+    }
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex(), darkness);
+
+    QSignalSpy chosen(&window, &MapWindow::sceneChosen);
+    const int monster = layout->find(SceneSnapshot::of(*replay(kMonster)->form).id());
+    for (int exit = 0; exit < exits; ++exit) {
+        QTest::keyClick(list, Qt::Key_Down);
+        const MapExit &way = layout->exits[list->currentIndex().data(Qt::UserRole + 1).toInt()];
+        QTest::keyClick(list, Qt::Key_Return);
+        if (way.option == "Button2Lev1Var2"_L1) {
+            QCOMPARE(list->currentIndex().data().toString().startsWith(way.caption + u" → "_s), true);
+            QCOMPARE(chosen.size(), 1);
+            QCOMPARE(chosen.takeFirst().first().toInt(), monster);
+        } else {
+            QCOMPARE(list->currentIndex().data().toString(), u"?"_s);
+            QCOMPARE(chosen.size(), 0);
+        }
+    }
+    // The mouse's click on the exit taken, then Enter.
+    QModelIndex taken;
+    for (int exit = 0; exit < exits; ++exit) {
+        const QModelIndex index = list->model()->index(exit, 0, darkness);
+        if (index.data().toString() != u"?"_s)
+            taken = index;
+    }
+    list->setCurrentIndex(darkness);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(taken).center());
+    QCOMPARE(list->currentIndex(), taken);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.takeFirst().first().toInt(), monster);
+}
+
+// Scenes whose passages begin alike (mostly one page with the bread and without it) are told
+// apart in the list, and so to a screen reader, by the bread: «с хлебом», «без хлеба», or, for
+// an ending reached either way, «с хлебом или без»; the exits that lead there say it too.
+void TestMap::sameNamedScenesSayTheBread()
+{
+    MapWindow window(*layout);
+    window.showProgress(everyStep(), {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QAbstractItemModel *list = window.list()->model();
+    QStringList rows;
+    QHash<int, QString> rowOf; // layout scene -> its row's text
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QModelIndex index = list->index(row, 0);
+        rows << index.data().toString();
+        rowOf.insert(index.data(Qt::UserRole).toInt(), rows.last());
+    }
+    QCOMPARE(QSet<QString>(rows.cbegin(), rows.cend()).size(), rows.size()); // no two rows alike
+
+    // The pages of wishes begin alike too, all without the bread: they keep their numbers.
+    int told = 0;
+    for (auto it = rowOf.cbegin(); it != rowOf.cend(); ++it) {
+        const MapScene &scene = layout->scenes[it.key()];
+        const QList<int> namesakes = layout->namesakes(it.key());
+        const QSet<bool> bread = breadOn(explored(it.key()));
+        const bool breadTells = !namesakes.isEmpty() && std::all_of(namesakes.cbegin(), namesakes.cend(), [&](int other) {
+            return breadOn(explored(other)) != bread;
+        });
+        if (!breadTells) {
+            QVERIFY2(!it.value().contains(u"хлеб"_s), qPrintable(it.value()));
+            QVERIFY2(it.value().contains(scene.label.mid(scene.win ? 2 : 0)), qPrintable(it.value()));
+            continue;
+        }
+        const QString said = bread.size() > 1 ? u" — с хлебом или без"_s
+            : bread.contains(true)            ? u" — с хлебом"_s
+                                              : u" — без хлеба"_s;
+        QVERIFY2(it.value().endsWith(said) && it.value().contains(scene.name), qPrintable(it.value()));
+        QVERIFY2(!it.value().contains(u'('), qPrintable(it.value())); // the bread says it; no number
+        ++told;
+    }
+    QCOMPARE(told, 21); // nine pairs of scenes begin alike, and one three
+    QVERIFY(rows.contains(u"Вася пошел на рык и… — с хлебом"_s));
+    QVERIFY(rows.contains(u"Вася пошел на рык и… — без хлеба"_s));
+    QVERIFY(rows.contains(u"★ И появилась рядом с ним… — с хлебом"_s));
+
+    // A screen reader reads the rows as they are shown.
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(window.list());
+    QStringList names;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        if (tree->child(i)->role() == QAccessible::TreeItem)
+            names << tree->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(names, rows);
+
+    // An exit says where it leads with the same words.
+    window.list()->expand(list->index(int(rows.indexOf(u"- Ты кто? - спросил… — с хлебом"_s)), 0));
+    const int hall = int(rows.indexOf(u"Вася вышел в большой зал… — с хлебом"_s));
+    QVERIFY(hall >= 0);
+    bool led = false;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QModelIndex scene = list->index(row, 0);
+        for (int exit = 0; exit < list->rowCount(scene); ++exit)
+            led = led || list->index(exit, 0, scene).data().toString().endsWith(u" → "_s + rows[hall]);
+    }
+    QVERIFY(led);
 }
 
 // In a dark theme, at any scale, every label is inside its box and reads against it.

@@ -445,6 +445,18 @@ Escape — close the map</translation>
         <source> (вы здесь)</source>
         <translation> (you are here)</translation>
     </message>
+    <message>
+        <source>%1 — с хлебом</source>
+        <translation>%1 — with the bread</translation>
+    </message>
+    <message>
+        <source>%1 — без хлеба</source>
+        <translation>%1 — without the bread</translation>
+    </message>
+    <message>
+        <source>%1 — с хлебом или без</source>
+        <translation>%1 — with or without the bread</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

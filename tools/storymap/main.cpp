@@ -62,6 +62,14 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         ++sharing[firstWords(scene.passage)];
     QHash<QString, int> numbered;
 
+    // Whether the hero carries the bread on arriving at each scene: on every road there, on
+    // none, or on some (an ending). Scenes that begin alike are mostly one page with the bread
+    // and without, and the game's map says which ("bread"; "words": the label without its number).
+    QList<QSet<bool>> bread(map.scenes.size());
+    bread[0] << graph.configurations[0].hasBread;
+    for (const SceneStep &step : map.steps)
+        bread[step.to] << graph.configurations[graph.transitions[step.transition].to].hasBread;
+
     QString dot;
     QTextStream out(&dot);
     out << "// The story of Кварбело: every scene a player can reach and every option in it.\n"
@@ -77,12 +85,16 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
 
     for (int id = 0; id < map.scenes.size(); ++id) {
         const Scene &scene = map.scenes[id];
-        QString label = firstWords(scene.passage);
-        if (sharing[label] > 1)
-            label += u" (%1)"_s.arg(++numbered[label]);
+        const QString words = firstWords(scene.passage);
+        QString label = words;
+        if (sharing[words] > 1)
+            label += u" (%1)"_s.arg(++numbered[words]);
         const bool win = scene.fullWin;
         // The game's map finds the scene by its id; a label is not unique.
-        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label), u"scene="_s + quoted(scene.id)};
+        QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label), u"scene="_s + quoted(scene.id),
+            u"bread="_s + (bread[id].size() > 1 ? u"either"_s : bread[id].contains(true) ? u"with"_s : u"without"_s)};
+        if (sharing[words] > 1)
+            attributes << u"words="_s + quoted(words); // the label without its number
         // After an ending the bread no longer counts: the restart gives it back.
         if (win)
             attributes << u"shape=doubleoctagon, style=filled, penwidth=2, fillcolor=gold"_s;
