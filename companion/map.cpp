@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -161,16 +162,12 @@ bool Map::eventFilter(QObject *watched, QEvent *event)
         keepSize();
         break;
     case QEvent::Resize:
-        // The size to come back to from maximised. A window manager may resize the window
-        // before it says that it has maximised it: that size is taken back below.
-        if (!(m_map->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-            m_sizeBefore = m_normalSize;
-            m_normalSize = m_map->size();
-        }
-        break;
-    case QEvent::WindowStateChange:
-        if (m_map->isMaximized() && m_normalSize == m_map->size())
-            m_normalSize = m_sizeBefore;
+        // The size to come back to from maximised, taken once it is clear that this was not
+        // the maximising: a window manager may resize the window just before it says so.
+        QTimer::singleShot(0, this, [this, size = m_map->size()] {
+            if (m_map && !(m_map->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                m_normalSize = size;
+        });
         break;
     case QEvent::KeyPress:
         // The game's keys in the Russian layout, as in the game's window.

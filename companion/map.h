@@ -67,6 +67,5 @@ private:
     QPointer<MapWindow> m_map;
     QList<QAction *> m_lentKeys;
     QSize m_normalSize; // the map's size when neither maximised nor minimised
-    QSize m_sizeBefore; // and the one before that
     bool m_replaying = false;
 };

@@ -2,6 +2,7 @@
 #include "explore.h"
 #include "keys.h"
 #include "map.h"
+#include "mapwindow.h"
 #include "roads.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTreeView>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +110,8 @@ private slots:
     void contextMenu();
     void russianLayout_data();
     void russianLayout();
+    void theGamesKeysInTheMapWindow_data();
+    void theGamesKeysInTheMapWindow();
 };
 
 // The arrows, Space, Enter and the digits play as they do without the companion.
@@ -466,6 +470,84 @@ void TestCompanion::russianLayout()
         QApplication::sendEvent(focus, &release);
         QVERIFY2(triggered == QList<QAction *>{actions[action]}, inPane ? "in the pane" : "on an option");
         QCOMPARE(chosen.names, QStringList());
+    }
+}
+
+void TestCompanion::theGamesKeysInTheMapWindow_data()
+{
+    QTest::addColumn<QString>("keys"); // for pressKeys(); empty: the Cyrillic letter below
+    QTest::addColumn<int>("letter"); // a key as the Russian layout alone gives it, with Ctrl
+    QTest::addColumn<QString>("action"); // empty: none
+
+    QTest::newRow("Ctrl+Z") << u"Ctrl+Z"_s << 0 << u"undo"_s;
+    QTest::newRow("Backspace") << u"Backspace"_s << 0 << u"undo"_s;
+    QTest::newRow("Ctrl+Shift+Z") << u"Ctrl+Shift+Z"_s << 0 << u"redo"_s;
+    QTest::newRow("Ctrl+Y") << u"Ctrl+Y"_s << 0 << u"redo"_s;
+    QTest::newRow("Ctrl+N") << u"Ctrl+N"_s << 0 << u"new"_s;
+    QTest::newRow("Ctrl+H") << u"Ctrl+H"_s << 0 << u"book"_s;
+    QTest::newRow("F1") << u"F1"_s << 0 << u"help"_s;
+    QTest::newRow("Ctrl+M") << u"Ctrl+M"_s << 0 << u"map"_s;
+    QTest::newRow("Ctrl+Q") << u"Ctrl+Q"_s << 0 << u"quit"_s;
+    QTest::newRow("ru: Ctrl+Я") << QString() << 0x42f << u"undo"_s;
+    QTest::newRow("ru: Ctrl+Т") << QString() << 0x422 << u"new"_s;
+    QTest::newRow("ru: Ctrl+Р") << QString() << 0x420 << u"book"_s;
+    QTest::newRow("ru: Ctrl+Ь") << QString() << 0x42c << u"map"_s;
+    QTest::newRow("ru: Ctrl+Й") << QString() << 0x419 << u"quit"_s;
+    // The game's own keys for its window only: the list's and the picture's keys stay theirs.
+    QTest::newRow("R") << u"R"_s << 0 << QString();
+    QTest::newRow("Shift+F10") << u"Shift+F10"_s << 0 << QString();
+}
+
+// The game's keys act in the map window as in the game's, in the Russian layout too,
+// with the focus in the list or in the picture; each takes its action and nothing else.
+void TestCompanion::theGamesKeysInTheMapWindow()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, letter);
+    QFETCH(QString, action);
+
+    for (const bool inPicture : {false, true}) {
+        CompanionGame game;
+        const Companion &companion = *game.companion;
+        const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
+            {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
+            {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction},
+            {u"book"_s, companion.endings->bookAction}, {u"map"_s, companion.map->mapAction},
+            {u"language"_s, companion.languageAction}};
+        // Here the quit is only watched; tst_surroundings ends the program with it.
+        QObject::disconnect(companion.quitAction, nullptr, qApp, nullptr);
+        // Mid-play with a step to undo and one to redo, so that every action can act.
+        QVERIFY(game.play(kImps));
+        pressKeys(u"Ctrl+Z Ctrl+M"_s);
+        MapWindow *map = companion.map->window();
+        QVERIFY(map && QTest::qWaitForWindowExposed(map));
+        map->activateWindow();
+        QTRY_VERIFY(map->isActiveWindow());
+        QWidget *focus = inPicture ? static_cast<QWidget *>(map->view()) : static_cast<QWidget *>(map->list());
+        focus->setFocus();
+        QList<QAction *> triggered;
+        for (QAction *each : actions)
+            QObject::connect(each, &QAction::triggered, [&triggered, each] { triggered << each; });
+        // Whatever the key opens (the book, the help, the question) is closed at once.
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start();
+
+        if (!keys.isEmpty()) {
+            pressKeys(keys);
+        } else {
+            const QString text(QChar(char16_t(letter + 0x20))); // the small letter
+            QKeyEvent press(QEvent::KeyPress, letter, Qt::ControlModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, letter, Qt::ControlModifier, text);
+            QApplication::sendEvent(focus, &press);
+            QApplication::sendEvent(focus, &release);
+        }
+        const QList<QAction *> expected = action.isEmpty() ? QList<QAction *>() : QList<QAction *>{actions[action]};
+        QVERIFY2(triggered == expected, inPicture ? "in the picture" : "in the list");
     }
 }
 

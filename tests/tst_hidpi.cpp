@@ -2,11 +2,18 @@
 // device-independent pixels, so the window grows with the scale and every
 // caption is drawn whole inside its button.
 
-#include "game.h"
+#include "endingsbook.h"
+#include "keys.h"
+#include "map.h"
+#include "mapwindow.h"
 #include "roads.h"
 
+#include <QDialog>
 #include <QImage>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +52,7 @@ class TestHiDpi : public QObject
 private slots:
     void theWindowGrowsWithTheScale();
     void theWholeFrameIsOnTheScreen();
+    void everyWindowIsOnTheScreen();
     void everyCaptionIsDrawnWhole();
     void thePaneWrapsItsText();
 };
@@ -93,6 +101,69 @@ void TestHiDpi::theWholeFrameIsOnTheScreen()
         QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(), qPrintable(where));
     if (frame.height() <= available.height())
         QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(), qPrintable(where));
+}
+
+// Also run on screens of several sizes: the map, the book and the help, each with its
+// whole frame on the screen, the book's buttons inside it and each of its lines whole
+// (one that wraps, the full win's, as high as its lines).
+void TestHiDpi::everyWindowIsOnTheScreen()
+{
+    {
+        CompanionGame won; // a full win in the record, the book's longest line
+        QVERIFY(won.play(kFullWin));
+    }
+    CompanionGame game;
+    const QRect available = game.form->screen()->availableGeometry();
+    const auto where = [&](const QWidget *window) {
+        const QRect frame = window->frameGeometry();
+        return u"%1: frame %2,%3 %4x%5 on %6x%7"_s.arg(window->windowTitle())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(available.width())
+            .arg(available.height());
+    };
+
+    pressKeys(u"Ctrl+M"_s);
+    MapWindow *map = game.companion->map->window();
+    QVERIFY(map && QTest::qWaitForWindowExposed(map));
+    QTRY_VERIFY2(available.contains(map->frameGeometry()), qPrintable(where(map)));
+    map->close();
+    game.form->activateWindow();
+    QTRY_VERIFY(game.form->isActiveWindow());
+
+    pressKeys(u"F1"_s);
+    auto *help = game.form->findChild<QDialog *>(u"Help"_s);
+    QVERIFY(help && QTest::qWaitForWindowExposed(help));
+    QTRY_VERIFY2(available.contains(help->frameGeometry()), qPrintable(where(help)));
+    help->close();
+    QTRY_VERIFY(!game.form->findChild<QDialog *>(u"Help"_s));
+    game.form->activateWindow();
+    QTRY_VERIFY(game.form->isActiveWindow());
+
+    bool seen = false;
+    MessageAnswer look([&](QWidget *book) {
+        const auto closing = qScopeGuard([book] { book->close(); }); // should a check fail
+        QVERIFY(qobject_cast<EndingsBook *>(book));
+        QTRY_VERIFY2(available.contains(book->frameGeometry()), qPrintable(where(book)));
+        for (const QPushButton *button : book->findChildren<QPushButton *>())
+            QVERIFY2(book->rect().contains(QRect(button->mapTo(book, QPoint()), button->size())), qPrintable(button->text()));
+        auto *list = book->findChild<QListWidget *>();
+        const QFontMetrics metrics(list->font());
+        bool wrapped = false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString line = list->item(row)->text();
+            if (metrics.horizontalAdvance(line) <= list->viewport()->width())
+                continue;
+            wrapped = wrapped || row == 42;
+            QVERIFY2(list->visualItemRect(list->item(row)).height() >= 2 * metrics.height(), qPrintable(line));
+        }
+        QVERIFY2(wrapped, "the full win's line is no longer than the book is wide: the test shows nothing");
+        seen = true;
+    });
+    pressKeys(u"Ctrl+H"_s);
+    QVERIFY(seen);
 }
 
 void TestHiDpi::everyCaptionIsDrawnWhole()

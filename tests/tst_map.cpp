@@ -36,6 +36,7 @@ private slots:
     void roadsLeadToTheScene();
     void goingBack();
     void theRecordKeepsTheMap();
+    void theMapsSizeFromTheRecord();
     void zoomAndPan();
     void theListReadsAsTheMap();
     void theListWalksByKeys();
@@ -254,8 +255,9 @@ void TestMap::roadsLeadToTheScene()
 }
 
 // On the real window: the map opens on Ctrl+M with what was played, Enter on
-// each scene of the list brings that scene back, bread and all, and undo then
-// steps back along the road that led there.
+// each scene of the list brings that scene back, bread and all, in the game's
+// window brought back if it was minimised, and undo then steps back along the
+// road that led there.
 void TestMap::goingBack()
 {
     CompanionGame game;
@@ -287,9 +289,13 @@ void TestMap::goingBack()
     for (int row = 0; row < seen; ++row) {
         const QModelIndex item = list->model()->index(row, 0);
         const int scene = item.data(Qt::UserRole).toInt();
+        // The game minimised meanwhile comes back.
+        if (row % 2)
+            game.form->showMinimized();
         list->setFocus();
         list->setCurrentIndex(item);
         QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!game.form->isMinimized());
 
         const Scene &expected = map.scenes[explored(scene)];
         const Configuration &shown = graph.configurations[expected.configuration];
@@ -362,6 +368,56 @@ void TestMap::theRecordKeepsTheMap()
     MapWindow *window = open(game);
     QVERIFY(window);
     QCOMPARE(window->explored().scenes(), QList<int>{layout->start});
+}
+
+// Whatever size the record gives the map, it opens within the screen; a map the player
+// maximised comes back maximised, and from there to the size it had before.
+void TestMap::theMapsSizeFromTheRecord()
+{
+    const QString path = EndingsRecord(EndingsRecord::standardFolder()).path();
+    QVERIFY(QDir().mkpath(EndingsRecord::standardFolder()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"format": 2, "mapSize": [100000, 100000]})");
+    file.close();
+    auto open = [](CompanionGame &game) {
+        QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
+        MapWindow *window = game.companion->map->window();
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    };
+    {
+        CompanionGame game;
+        MapWindow *window = open(game);
+        QVERIFY(window);
+        const QRect available = window->screen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+            qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
+        // The player resizes it, and some time later maximises it.
+        window->resize(640, 420);
+        QTRY_COMPARE(window->size(), QSize(640, 420));
+        QCoreApplication::processEvents();
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(window->size() != QSize(640, 420));
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+    {
+        const EndingsRecord record(EndingsRecord::standardFolder());
+        QCOMPARE(record.mapSize(), QSize(640, 420));
+        QVERIFY(record.mapMaximized());
+    }
+    {
+        CompanionGame game;
+        MapWindow *window = open(game);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isMaximized());
+        window->showNormal();
+        QTRY_COMPARE(window->size(), QSize(640, 420));
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+    const EndingsRecord record(EndingsRecord::standardFolder());
+    QCOMPARE(record.mapSize(), QSize(640, 420));
+    QVERIFY(!record.mapMaximized());
 }
 
 // Ctrl+plus and Ctrl+minus zoom the picture, Ctrl+wheel too; the arrows pan it.

@@ -1,8 +1,17 @@
-#include "game.h"
+#include "endings.h"
+#include "endingsbook.h"
+#include "endingsrecord.h"
+#include "keys.h"
+#include "map.h"
+#include "mapwindow.h"
+#include "roads.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 
-// The program where it cannot run as usual, and the end of it with the message window open.
+// The program where it cannot run as usual, and the end of it with another window open.
 class TestSurroundings : public QObject
 {
     Q_OBJECT
@@ -26,8 +35,12 @@ private slots:
     void noDisplay_data();
     void noDisplay();
     void noFontAtAll();
-    void closingWithTheMessageWindowOpen();
-    void closedByTheWindowManagerWithTheMessageWindowOpen();
+    void closingFromEveryWindow_data();
+    void closingFromEveryWindow();
+    void quittingFromEveryWindow_data();
+    void quittingFromEveryWindow();
+    void closedByTheWindowManager_data();
+    void closedByTheWindowManager();
 };
 
 void TestSurroundings::noDisplay_data()
@@ -121,61 +134,164 @@ void TestSurroundings::noFontAtAll()
     QVERIFY(game.readAll().isEmpty());
 }
 
-void TestSurroundings::closingWithTheMessageWindowOpen()
-{
-    // As the program runs it: the window shown, then the application's own loop.
-    Game game;
-    QVERIFY(game.play({"Button0Var4", "Button1Lev1Var5", "Button2Lev1Var5", "Button2Dalee", "Button41Lev1Var1",
-        "Button41Lev2Yes", "Button41Lev3Var0"}));
-    bool messageShown = false;
-    bool closedTogether = false;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            messageShown = true;
-            closer.stop();
-            game.form->windowHandle()->close(); // as the title bar's close button does
-            closedTogether = !box->isVisible() && !game.form->isVisible();
-        }
-    });
-    closer.start();
-    QTimer::singleShot(0, [&] { (void)game.click(u"Button41Lev4Var4"_s); });
-    QTimer::singleShot(30000, [] { QApplication::exit(2); }); // stuck: fail rather than hang
+namespace {
 
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(messageShown);
-    QVERIFY(closedTogether);
-    QVERIFY(!QApplication::activeModalWidget());
+// The windows a player can have open over the game or beside it.
+void addEveryWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"the message window", "the book", "the book's question", "the help",
+             "\"Начать заново?\"", "the map"})
+        QTest::newRow(window) << QString::fromUtf8(window);
+}
+
+// Opens the window named, as the player does, on a road that leads there; the pressed
+// options of the road are the record's news, saved on the way out if not before.
+void openWindow(const CompanionGame &game, const QString &window)
+{
+    const Companion &companion = *game.companion;
+    if (window == u"the message window")
+        (void)game.click(u"Button41Lev4Var4"_s);
+    else if (window == u"the book" || window == u"the book's question")
+        companion.endings->bookAction->trigger();
+    else if (window == u"the help")
+        companion.helpAction->trigger();
+    else if (window == u"\"Начать заново?\"")
+        companion.newGameAction->trigger();
+    else if (window == u"the map")
+        companion.map->mapAction->trigger();
+}
+
+// The window named, once it is open; the book's question is asked from the book.
+QWidget *openWindowNamed(const CompanionGame &game, const QString &window)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (window == u"the map") {
+        QWidget *map = game.companion->map->window();
+        return map && map->isVisible() ? map : nullptr;
+    }
+    if (window == u"the help")
+        return qobject_cast<QDialog *>(modal) && modal->objectName() == u"Help" ? modal : nullptr;
+    if (window == u"\"Начать заново?\"")
+        return box && box->text() == u"Начать заново?" ? box : nullptr;
+    if (window == u"the message window")
+        return box && box->parentWidget() == game.form.get() && box->text() != u"Начать заново?" ? box : nullptr;
+    if (auto *book = qobject_cast<EndingsBook *>(modal)) {
+        if (window == u"the book")
+            return book;
+        for (QPushButton *button : book->findChildren<QPushButton *>()) {
+            if (button->text() == u"Забыть найденные концовки…")
+                QTimer::singleShot(0, button, &QPushButton::click);
+        }
+        return nullptr;
+    }
+    return box && qobject_cast<EndingsBook *>(box->parentWidget()) && window == u"the book's question" ? box : nullptr;
+}
+
+// As the program runs it: the game shown, then the application's own loop, in which the
+// window named opens and then act() ends the game. True when the game ended with status 0,
+// every window closed, and the record kept the options pressed.
+bool endsFromWindow(const QString &window, const std::function<void(CompanionGame &, QWidget *)> &act)
+{
+    QDir(EndingsRecord::standardFolder()).removeRecursively();
+    const QStringList road = window == u"the message window" ? kRiddle : kWithBread;
+    bool opened = false;
+    int status = -1;
+    {
+        CompanionGame game;
+        if (!game.play(road))
+            return false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *open = openWindowNamed(game, window);
+            if (!open)
+                return;
+            // The offscreen platform activates a new window only when asked.
+            if (!open->isActiveWindow()) {
+                open->activateWindow();
+                return;
+            }
+            opened = true;
+            poll.stop();
+            act(game, open);
+        });
+        poll.start();
+        QTimer::singleShot(0, [&] { openWindow(game, window); });
+        QTimer::singleShot(20000, [] { QApplication::exit(2); }); // stuck: fail rather than hang
+        status = QApplication::exec();
+        if (!opened || status != 0 || QApplication::activeModalWidget())
+            return false;
+        for (const QWidget *shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible())
+                return false;
+        }
+    }
+    const EndingsRecord record(EndingsRecord::standardFolder());
+    return record.wasPressed(road.last());
+}
+
+} // namespace
+
+void TestSurroundings::closingFromEveryWindow_data()
+{
+    addEveryWindow();
+}
+
+// The game window's close (its title bar's, as Qt's platforms deliver it) ends the game,
+// saving, whatever window is open.
+void TestSurroundings::closingFromEveryWindow()
+{
+    QFETCH(QString, window);
+    const auto closeTheGame = [](CompanionGame &game, QWidget *) { game.form->windowHandle()->close(); };
+    QVERIFY(endsFromWindow(window, closeTheGame));
+}
+
+void TestSurroundings::quittingFromEveryWindow_data()
+{
+    addEveryWindow();
+}
+
+// Ctrl+Q ends the game, saving, from every window, in the Russian layout too (Ctrl+Й,
+// as Qt gives it when the desktop has no Latin layout).
+void TestSurroundings::quittingFromEveryWindow()
+{
+    QFETCH(QString, window);
+    const auto ctrlQ = [](CompanionGame &, QWidget *open) {
+        QTest::keyClick(open->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    };
+    QVERIFY(endsFromWindow(window, ctrlQ));
+    const auto ctrlShortI = [](CompanionGame &, QWidget *) {
+        QKeyEvent press(QEvent::KeyPress, 0x419, Qt::ControlModifier, u"й"_s);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    };
+    QVERIFY(endsFromWindow(window, ctrlShortI));
+}
+
+void TestSurroundings::closedByTheWindowManager_data()
+{
+    addEveryWindow();
 }
 
 // Run under an X server (see CMakeLists.txt): the close a window manager sends the
-// game window, X11's WM_DELETE_WINDOW, while the message window is open, ends the
-// program with status 0, as it does without the message window.
-void TestSurroundings::closedByTheWindowManagerWithTheMessageWindowOpen()
+// game window, X11's WM_DELETE_WINDOW, ends the program with status 0, saving, whatever
+// window is open, as it does with none.
+void TestSurroundings::closedByTheWindowManager()
 {
     if (QGuiApplication::platformName() != u"xcb"_s)
         QSKIP("an X11 window manager's request; run under an X server");
 #ifdef KVARBELO_X11
-    Game game;
-    QVERIFY(game.play({"Button0Var4", "Button1Lev1Var5", "Button2Lev1Var5", "Button2Dalee", "Button41Lev1Var1",
-        "Button41Lev2Yes", "Button41Lev3Var0"}));
-    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const auto atom = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply
-            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply->atom;
-        std::free(reply);
-        return atom;
-    };
-    bool messageShown = false;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            return;
-        messageShown = true;
-        closer.stop();
+    QFETCH(QString, window);
+    const auto windowManagersClose = [](CompanionGame &game, QWidget *) {
+        xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const auto atom = [connection](const char *name) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t atom = reply->atom;
+            std::free(reply);
+            return atom;
+        };
         // What a window manager sends, through the X server.
         xcb_client_message_event_t request = {};
         request.response_type = XCB_CLIENT_MESSAGE;
@@ -187,15 +303,8 @@ void TestSurroundings::closedByTheWindowManagerWithTheMessageWindowOpen()
         xcb_send_event(
             connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&request));
         xcb_flush(connection);
-    });
-    closer.start();
-    QTimer::singleShot(0, [&] { (void)game.click(u"Button41Lev4Var4"_s); });
-    QTimer::singleShot(20000, [] { QApplication::exit(2); }); // the close was dropped
-
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(messageShown);
-    QVERIFY(!game.form->isVisible());
-    QVERIFY(!QApplication::activeModalWidget());
+    };
+    QVERIFY(endsFromWindow(window, windowManagersClose));
 #endif
 }
 

@@ -2,9 +2,10 @@
 # Every window of the real program has its whole frame on the screen, under a real
 # window manager (openbox) on an X server of its own: the program is started COUNT
 # times at the scale factor given, and each time the game's window, the map (from a
-# record that asks for a map far larger than the screen), the endings book, the help
-# and "Начать заново?" are opened in turn, each frame read from the X server once the
-# window has settled, and the game is ended with Ctrl+Q.
+# record that asks for a map far larger than the screen, and every second time for a
+# maximised one), the endings book, the help and "Начать заново?" are opened in turn,
+# each frame read from the X server once the window has settled, and the game is ended
+# with Ctrl+Q.
 #   tests/windows-on-screen.sh PROGRAM SCALE WIDTHxHEIGHT [COUNT]
 set -euo pipefail
 
@@ -48,10 +49,9 @@ done
 [[ -n $area ]] || fail "openbox did not start: $(cat "$scratch/openbox.log")"
 read -r area_x area_y area_w area_h <<<"$area"
 
-# Whatever the game saves goes to a folder of its own; the map's size asked for is absurd.
+# Whatever the game saves goes to a folder of its own.
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_DATA_HOME/kvarbelo" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-echo '{"format": 2, "mapSize": [100000, 100000]}' >"$XDG_DATA_HOME/kvarbelo/endings.json"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # The frame of a window, as "x y width height", once it has stayed the same for half a second.
@@ -116,13 +116,22 @@ check() {
 
 kept=0
 for ((start = 1; start <= count; ++start)); do
+    # The map's size asked for is absurd; every second time it was maximised, too.
+    maximized=$(((start % 2 == 0)) && echo true || echo false)
+    echo "{\"format\": 2, \"mapSize\": [100000, 100000], \"mapMaximized\": $maximized}" \
+        >"$XDG_DATA_HOME/kvarbelo/endings.json"
     "$program" --lang ru 2>>"$scratch/game.log" &
     game=$!
     off_before=$off
     window=$(new_window '^Кварбело$')
     check "game window" "$window" || true
     xdotool windowfocus --sync "$window" key ctrl+m
-    check map "$(new_window '^Карта')" || true
+    map=$(new_window '^Карта')
+    check map "$map" || true
+    if [[ $maximized == true ]] && ! xprop -id "$map" _NET_WM_STATE | grep -q MAXIMIZED_VERT; then
+        echo "start $start: the map is not maximised as the record says"
+        ((++off))
+    fi
     xdotool key Escape
     xdotool windowfocus --sync "$window" key ctrl+h
     check book "$(new_window '^Концовки')" || true
