@@ -3,6 +3,14 @@
 // text of a read-only QPlainTextEdit, when a client asks them to; these two take
 // their place. Qt's classes for them are private, so both are written here on
 // QAccessibleWidget, with the same roles, names, states and actions.
+//
+// On Linux the game's window and these two in it also give their places in the
+// screen's pixels: Qt 6.4's AT-SPI bridge hands a client what an interface says, in
+// Qt's device-independent pixels, where AT-SPI means the screen's own, so that at a
+// scale of 2 every place and size a screen reader or magnifier got was half the real
+// one. (The other windows' interfaces, the map's list, the book's, the help's, the
+// menus' and the message window's, are mostly Qt's private classes, which a program
+// can neither derive from nor replace but by writing them anew: they still say half.)
 
 #include "accessible.h"
 
@@ -12,6 +20,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +29,52 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+#ifdef Q_OS_LINUX
+constexpr bool kPlacesInDevicePixels = true;
+#else
+// Windows' UI Automation bridge turns Qt's pixels into the screen's itself.
+constexpr bool kPlacesInDevicePixels = false;
+#endif
+
+// Only in the game's window, where every interface is the game's, so that a client finding
+// what is at a point gets the same pixels throughout (the help's text is one of these too).
+bool inGameWindow(const QWidget *widget)
+{
+    return kPlacesInDevicePixels && widget->window()->inherits("TForm1");
+}
+
+// A rectangle of the screen, from Qt's pixels into the screen's own, as Qt scales a window:
+// about the screen's corner, which it keeps in the screen's pixels.
+QRect inDevicePixels(const QRect &rect, const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    if (!inGameWindow(widget) || !screen || rect.isNull())
+        return rect;
+    const qreal scale = screen->devicePixelRatio();
+    const QPointF origin = screen->geometry().topLeft();
+    const QPointF topLeft = origin + (QPointF(rect.topLeft()) - origin) * scale;
+    return QRectF(topLeft, QSizeF(rect.size()) * scale).toRect();
+}
+
+// A point of the screen, from its own pixels into Qt's.
+QPoint fromDevicePixels(const QPoint &point, const QWidget *widget)
+{
+    const QScreen *screen = widget->screen();
+    if (!inGameWindow(widget) || !screen)
+        return point;
+    const QPointF origin = screen->geometry().topLeft();
+    return (origin + (QPointF(point) - origin) / screen->devicePixelRatio()).toPoint();
+}
+
+// The game's window: Qt's own interface for a plain widget, its place in device pixels.
+class GameWindowInterface : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QRect rect() const override { return inDevicePixels(QAccessibleWidget::rect(), widget()); }
+};
 
 // An option: pressed by its press action only while the player could press it.
 class OptionInterface : public QAccessibleWidget
@@ -35,6 +90,8 @@ public:
         state.pressed = option()->isDown();
         return state;
     }
+
+    QRect rect() const override { return inDevicePixels(QAccessibleWidget::rect(), widget()); }
 
     QStringList actionNames() const override
     {
@@ -77,6 +134,14 @@ public:
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QRect rect() const override { return inDevicePixels(QAccessibleWidget::rect(), widget()); }
+    // A point a client gives is in device pixels; the pane's scroll bars say where they are in Qt's.
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = fromDevicePixels(QPoint(x, y), widget());
+        return QAccessibleWidget::childAt(at.x(), at.y());
     }
 
     QAccessible::State state() const override
@@ -196,11 +261,11 @@ public:
         rect.setWidth(character.isEmpty() || character.front() == QChar::ParagraphSeparator
                 ? 0
                 : QFontMetrics(edit()->font()).horizontalAdvance(character));
-        return QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+        return inDevicePixels(QRect(edit()->viewport()->mapToGlobal(rect.topLeft()), rect.size()), edit());
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QPoint at = edit()->viewport()->mapFromGlobal(point);
+        const QPoint at = edit()->viewport()->mapFromGlobal(fromDevicePixels(point, edit()));
         if (!edit()->viewport()->rect().contains(at))
             return -1;
         return edit()->cursorForPosition(at).position();
@@ -248,6 +313,8 @@ private:
 
 QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 {
+    if (className == u"TForm1"_s)
+        return new GameWindowInterface(static_cast<QWidget *>(object));
     if (className == u"WrapButton"_s)
         return new OptionInterface(static_cast<WrapButton *>(object));
     if (className == u"QPlainTextEdit"_s) {

@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +78,55 @@ QString accessibleText(const Game &game)
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
+// Under a desktop session with an accessibility bus (tests/atspi-session.sh) Qt's AT-SPI
+// bridge is on, and a client outside the game can ask it.
+bool onTheAccessibilityBus()
+{
+    return qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+}
+
+// A client of the accessibility bus outside the game, as a screen reader is: gdbus, run while
+// the game's event loop goes on, so that the bridge in it can answer. What it prints; empty on
+// an error.
+QString askFromOutside(const QStringList &arguments)
+{
+    QProcess gdbus;
+    gdbus.start(u"gdbus"_s, arguments);
+    if (!QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }, 20000)) {
+        gdbus.kill();
+        gdbus.waitForFinished();
+        return {};
+    }
+    return gdbus.exitCode() == 0 ? QString::fromUtf8(gdbus.readAllStandardOutput()).trimmed() : QString();
+}
+
+// An object of the game, asked through the bridge, by the path it gives the object.
+QString askAbout(QAccessibleInterface *object, const QStringList &method)
+{
+    static const QString bus = askFromOutside({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s,
+        u"--object-path"_s, u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s})
+                                   .section(u'\'', 1, 1);
+    // The game is the one application on this session's bus.
+    static const QString game = askFromOutside({u"call"_s, u"--address"_s, bus, u"--dest"_s,
+        u"org.a11y.atspi.Registry"_s, u"--object-path"_s, u"/org/a11y/atspi/accessible/root"_s, u"--method"_s,
+        u"org.a11y.atspi.Accessible.GetChildren"_s})
+                                    .section(u'\'', 1, 1);
+    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(object));
+    return askFromOutside(QStringList{u"call"_s, u"--address"_s, bus, u"--dest"_s, game, u"--object-path"_s, path,
+                              u"--method"_s}
+        + method);
+}
+
+// The numbers gdbus prints, in order: "((16, 186, 1346, 450),)" for a rectangle.
+QList<int> numbersIn(const QString &reply)
+{
+    QList<int> numbers;
+    static const QRegularExpression number(u"-?\\d+"_s);
+    for (const QRegularExpressionMatch &match : number.globalMatch(reply))
+        numbers << match.captured().toInt();
+    return numbers;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -95,6 +147,7 @@ private slots:
     void theMessageWindow();
     void undoAndTheKeyToReadAgain();
     void theMenuIsReadEachTimeItOpens();
+    void placesInTheScreensPixels();
 };
 
 // Text from the accessible interfaces separates paragraphs with U+2029, as QTextCursor does.
@@ -391,11 +444,13 @@ void TestAccessibility::undoAndTheKeyToReadAgain()
 // for only with "Accessible invalid" on the terminal.)
 void TestAccessibility::theMenuIsReadEachTimeItOpens()
 {
+    QTest::failOnWarning(QRegularExpression(u"Accessible invalid"_s));
     CompanionGame game;
     QVERIFY(game.play({"Button0Var4"}));
     for (const bool inPane : {false, false, true, true, false}) {
         QStringList names;
         QStringList invalid;
+        QString toldOutside;
         QTimer poll;
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -411,6 +466,10 @@ void TestAccessibility::theMenuIsReadEachTimeItOpens()
                 else if (item->role() == QAccessible::MenuItem)
                     names << item->text(QAccessible::Name);
             }
+            // The last item, as a screen reader asks for it.
+            if (onTheAccessibilityBus() && menu && menu->childCount() > 0)
+                toldOutside = askAbout(menu->child(menu->childCount() - 1),
+                    {u"org.freedesktop.DBus.Properties.Get"_s, u"org.a11y.atspi.Accessible"_s, u"Name"_s});
             popup->close();
         });
         poll.start();
@@ -422,9 +481,54 @@ void TestAccessibility::theMenuIsReadEachTimeItOpens()
         QTRY_VERIFY(!poll.isActive());
         QVERIFY2(invalid.isEmpty(), qPrintable(u"items not of this menu: "_s + invalid.join(u", "_s)));
         QCOMPARE(names.value(names.size() - 1), u"Выход"_s);
+        if (onTheAccessibilityBus())
+            QCOMPARE(toldOutside, u"(<'Выход'>,)"_s);
         game.form->activateWindow();
         QTRY_VERIFY(game.form->isActiveWindow());
     }
+}
+
+// An assistive technology is told the places and sizes of the game's window, its pane,
+// each option and each letter of the pane in the screen's own pixels, as AT-SPI means
+// them, whatever the scale (run at 1 and at 2); a point it gives is taken so too.
+// Under the accessibility bus the bridge tells a client outside the same.
+void TestAccessibility::placesInTheScreensPixels()
+{
+    Game game;
+    QScreen *screen = game.form->screen();
+#ifdef Q_OS_LINUX
+    const qreal scale = screen->devicePixelRatio();
+#else
+    const qreal scale = 1; // Windows' bridge scales them itself
+#endif
+    const QPointF origin = screen->geometry().topLeft();
+    const auto inPixels = [&](const QWidget *widget) {
+        const QPointF topLeft = origin + (QPointF(widget->mapToGlobal(QPoint())) - origin) * scale;
+        return QRectF(topLeft, QSizeF(widget->size()) * scale).toRect();
+    };
+    QAccessibleInterface *window = accessible(game.form.get());
+    QCOMPARE(window->rect(), inPixels(game.form.get()));
+    QCOMPARE(accessible(game.form->Memo1)->rect(), inPixels(game.form->Memo1));
+    for (WrapButton *option : inReadingOrder(game)) {
+        QCOMPARE(accessible(option)->rect(), inPixels(option));
+        QCOMPARE(window->childAt(inPixels(option).center().x(), inPixels(option).center().y()), accessible(option));
+    }
+    QAccessibleTextInterface *text = accessible(game.form->Memo1)->textInterface();
+    const QRect letter = text->characterRect(1);
+    QVERIFY(inPixels(game.form->Memo1->viewport()).contains(letter));
+    QCOMPARE(text->offsetAtPoint(letter.center()), 1);
+
+    if (!onTheAccessibilityBus())
+        return;
+    for (QAccessibleInterface *object : {window, accessible(inReadingOrder(game).first())}) {
+        const QList<int> extents
+            = numbersIn(askAbout(object, {u"org.a11y.atspi.Component.GetExtents"_s, u"0"_s})); // on the screen
+        QCOMPARE(extents, (QList<int>{object->rect().x(), object->rect().y(), object->rect().width(),
+                              object->rect().height()}));
+    }
+    const QList<int> place = numbersIn(askAbout(accessible(game.form->Memo1),
+        {u"org.a11y.atspi.Text.GetCharacterExtents"_s, u"1"_s, u"0"_s}));
+    QCOMPARE(place, (QList<int>{letter.x(), letter.y(), letter.width(), letter.height()}));
 }
 
 QTEST_MAIN(TestAccessibility)
