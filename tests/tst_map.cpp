@@ -381,6 +381,9 @@ void TestMap::theMapsSizeFromTheRecord()
     file.write(R"({"format": 2, "mapSize": [100000, 100000]})");
     file.close();
     auto open = [](CompanionGame &game) {
+        // Once the record has been read, on its worker, as it is long before a player's first key.
+        if (!QTest::qWaitFor([&] { return game.companion->endings->record().isLoaded(); }))
+            return static_cast<MapWindow *>(nullptr);
         QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
         MapWindow *window = game.companion->map->window();
         return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
