@@ -59,7 +59,8 @@ QMargins frameOf(const QWidget *window)
 
 class OnScreenKeeper : public QObject
 #ifdef KVARBELO_X11
-    , public QAbstractNativeEventFilter
+    ,
+                       public QAbstractNativeEventFilter
 #endif
 {
 public:

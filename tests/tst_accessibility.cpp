@@ -103,17 +103,18 @@ QString askFromOutside(const QStringList &arguments)
 // An object of the game, asked through the bridge, by the path it gives the object.
 QString askAbout(QAccessibleInterface *object, const QStringList &method)
 {
-    static const QString bus = askFromOutside({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s,
-        u"--object-path"_s, u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s})
-                                   .section(u'\'', 1, 1);
+    static const QString bus
+        = askFromOutside({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s, u"--object-path"_s,
+                             u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s})
+              .section(u'\'', 1, 1);
     // The game is the one application on this session's bus.
-    static const QString game = askFromOutside({u"call"_s, u"--address"_s, bus, u"--dest"_s,
-        u"org.a11y.atspi.Registry"_s, u"--object-path"_s, u"/org/a11y/atspi/accessible/root"_s, u"--method"_s,
-        u"org.a11y.atspi.Accessible.GetChildren"_s})
+    static const QString game = askFromOutside(
+        {u"call"_s, u"--address"_s, bus, u"--dest"_s, u"org.a11y.atspi.Registry"_s, u"--object-path"_s,
+            u"/org/a11y/atspi/accessible/root"_s, u"--method"_s, u"org.a11y.atspi.Accessible.GetChildren"_s})
                                     .section(u'\'', 1, 1);
     const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(object));
-    return askFromOutside(QStringList{u"call"_s, u"--address"_s, bus, u"--dest"_s, game, u"--object-path"_s, path,
-                              u"--method"_s}
+    return askFromOutside(
+        QStringList{u"call"_s, u"--address"_s, bus, u"--dest"_s, game, u"--object-path"_s, path, u"--method"_s}
         + method);
 }
 
@@ -523,11 +524,11 @@ void TestAccessibility::placesInTheScreensPixels()
     for (QAccessibleInterface *object : {window, accessible(inReadingOrder(game).first())}) {
         const QList<int> extents
             = numbersIn(askAbout(object, {u"org.a11y.atspi.Component.GetExtents"_s, u"0"_s})); // on the screen
-        QCOMPARE(extents, (QList<int>{object->rect().x(), object->rect().y(), object->rect().width(),
-                              object->rect().height()}));
+        QCOMPARE(extents,
+            (QList<int>{object->rect().x(), object->rect().y(), object->rect().width(), object->rect().height()}));
     }
-    const QList<int> place = numbersIn(askAbout(accessible(game.form->Memo1),
-        {u"org.a11y.atspi.Text.GetCharacterExtents"_s, u"1"_s, u"0"_s}));
+    const QList<int> place = numbersIn(
+        askAbout(accessible(game.form->Memo1), {u"org.a11y.atspi.Text.GetCharacterExtents"_s, u"1"_s, u"0"_s}));
     QCOMPARE(place, (QList<int>{letter.x(), letter.y(), letter.width(), letter.height()}));
 }
 

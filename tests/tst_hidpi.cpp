@@ -12,8 +12,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -148,7 +148,8 @@ void TestHiDpi::everyWindowIsOnTheScreen()
         QVERIFY(qobject_cast<EndingsBook *>(book));
         QTRY_VERIFY2(available.contains(book->frameGeometry()), qPrintable(where(book)));
         for (const QPushButton *button : book->findChildren<QPushButton *>())
-            QVERIFY2(book->rect().contains(QRect(button->mapTo(book, QPoint()), button->size())), qPrintable(button->text()));
+            QVERIFY2(book->rect().contains(QRect(button->mapTo(book, QPoint()), button->size())),
+                qPrintable(button->text()));
         auto *list = book->findChild<QListWidget *>();
         const QFontMetrics metrics(list->font());
         bool wrapped = false;

@@ -138,7 +138,9 @@ void TestMap::theLayoutIsTheStory()
         QCOMPARE(scene.ended, map.scenes[seen].ended);
         const QSet<bool> bread = breadOn(seen);
         QCOMPARE(scene.bread,
-            bread.size() > 1 ? MapScene::Either : bread.contains(true) ? MapScene::With : MapScene::Without);
+            bread.size() > 1           ? MapScene::Either
+                : bread.contains(true) ? MapScene::With
+                                       : MapScene::Without);
         QStringList exits;
         for (const int exit : layout->exitsFrom(index)) {
             const MapExit &way = layout->exits[exit];
@@ -563,9 +565,9 @@ void TestMap::sameNamedScenesSayTheBread()
         const MapScene &scene = layout->scenes[it.key()];
         const QList<int> namesakes = layout->namesakes(it.key());
         const QSet<bool> bread = breadOn(explored(it.key()));
-        const bool breadTells = !namesakes.isEmpty() && std::all_of(namesakes.cbegin(), namesakes.cend(), [&](int other) {
-            return breadOn(explored(other)) != bread;
-        });
+        const bool breadTells = !namesakes.isEmpty()
+            && std::all_of(
+                namesakes.cbegin(), namesakes.cend(), [&](int other) { return breadOn(explored(other)) != bread; });
         if (!breadTells) {
             QVERIFY2(!it.value().contains(u"хлеб"_s), qPrintable(it.value()));
             QVERIFY2(it.value().contains(scene.label.mid(scene.win ? 2 : 0)), qPrintable(it.value()));

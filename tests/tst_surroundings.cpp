@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -140,8 +140,8 @@ namespace {
 void addEveryWindow()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"the message window", "the book", "the book's question", "the help",
-             "\"Начать заново?\"", "the map"})
+    for (const char *window :
+        {"the message window", "the book", "the book's question", "the help", "\"Начать заново?\"", "the map"})
         QTest::newRow(window) << QString::fromUtf8(window);
 }
 
@@ -258,9 +258,8 @@ void TestSurroundings::quittingFromEveryWindow_data()
 void TestSurroundings::quittingFromEveryWindow()
 {
     QFETCH(QString, window);
-    const auto ctrlQ = [](CompanionGame &, QWidget *open) {
-        QTest::keyClick(open->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-    };
+    const auto ctrlQ
+        = [](CompanionGame &, QWidget *open) { QTest::keyClick(open->windowHandle(), Qt::Key_Q, Qt::ControlModifier); };
     QVERIFY(endsFromWindow(window, ctrlQ));
     const auto ctrlShortI = [](CompanionGame &, QWidget *) {
         QKeyEvent press(QEvent::KeyPress, 0x419, Qt::ControlModifier, u"й"_s);
