@@ -9,9 +9,9 @@
 #include <cmath>
 #include <optional>
 
-#ifdef KVARBELO_X11
 #include <QAbstractNativeEventFilter>
 
+#ifdef KVARBELO_X11
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -57,11 +57,7 @@ QMargins frameOf(const QWidget *window)
     return {};
 }
 
-class OnScreenKeeper : public QObject
-#ifdef KVARBELO_X11
-    ,
-                       public QAbstractNativeEventFilter
-#endif
+class OnScreenKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
     OnScreenKeeper(QWidget *window, OnScreen how)
@@ -84,11 +80,9 @@ public:
 #endif
     }
 
-#ifdef KVARBELO_X11
     ~OnScreenKeeper() override
     {
-        if (m_connection)
-            QCoreApplication::instance()->removeNativeEventFilter(this);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
     // The frame is known once the window manager has framed the window, placed it and
@@ -96,6 +90,10 @@ public:
     // the window manager may change the frame of a window it shows.
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
+#ifndef KVARBELO_X11
+        Q_UNUSED(eventType);
+        Q_UNUSED(message);
+#else
         if (eventType != "xcb_generic_event_t" || !m_window->internalWinId())
             return false;
         const auto window = xcb_window_t(m_window->internalWinId());
@@ -115,9 +113,9 @@ public:
         default:
             break;
         }
+#endif
         return false; // Qt goes on to read the new place and frame first
     }
-#endif
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

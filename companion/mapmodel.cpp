@@ -66,9 +66,10 @@ StoryLayout StoryLayout::fromJson(const QByteArray &json)
         scene.win = shape == "doubleoctagon"_L1;
         scene.ended = shape.endsWith("octagon"_L1);
         const QString bread = node.value("bread"_L1).toString();
-        scene.bread = bread == "with"_L1 ? MapScene::With
-            : bread == "without"_L1      ? MapScene::Without
-                                         : MapScene::Either;
+        if (bread == "with"_L1)
+            scene.bread = MapScene::With;
+        else if (bread == "without"_L1)
+            scene.bread = MapScene::Without;
         scene.restart = scene.key.isEmpty();
         if (node.value("name"_L1).toString() == "s0"_L1)
             layout.start = int(layout.scenes.size());

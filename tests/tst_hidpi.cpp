@@ -2,6 +2,7 @@
 // device-independent pixels, so the window grows with the scale and every
 // caption is drawn whole inside its button.
 
+#include "endings.h"
 #include "endingsbook.h"
 #include "keys.h"
 #include "map.h"
@@ -113,6 +114,8 @@ void TestHiDpi::everyWindowIsOnTheScreen()
         QVERIFY(won.play(kFullWin));
     }
     CompanionGame game;
+    // Once the record has been read, on its worker, as it is long before a player's first key.
+    QTRY_VERIFY(game.companion->endings->record().isLoaded());
     const QRect available = game.form->screen()->availableGeometry();
     const auto where = [&](const QWidget *window) {
         const QRect frame = window->frameGeometry();

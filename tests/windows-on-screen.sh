@@ -54,7 +54,7 @@ export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_DATA_HOME/kvarbelo" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=disabled:
 
-# The frame of a window, as "x y width height", once it has stayed the same for half a second.
+# The frame of a window, as "x y width height", once it has stayed the same for a third of a second.
 settled_frame() {
     local window=$1 last= same=0 frame
     for _ in $(seq 100); do
@@ -71,7 +71,7 @@ settled_frame() {
             echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
         )
         if [[ -n $frame && $frame == "$last" ]]; then
-            ((++same >= 5)) && {
+            ((++same >= 3)) && {
                 echo "$frame"
                 return
             }

@@ -69,6 +69,11 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
     bread[0] << graph.configurations[0].hasBread;
     for (const SceneStep &step : map.steps)
         bread[step.to] << graph.configurations[graph.transitions[step.transition].to].hasBread;
+    auto breadOnArrival = [&bread](int scene) {
+        if (bread[scene].size() > 1)
+            return u"either"_s;
+        return bread[scene].contains(true) ? u"with"_s : u"without"_s;
+    };
 
     QString dot;
     QTextStream out(&dot);
@@ -92,10 +97,7 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
         const bool win = scene.fullWin;
         // The game's map finds the scene by its id; a label is not unique.
         QStringList attributes{u"label="_s + quoted(win ? u"★ "_s + label : label), u"scene="_s + quoted(scene.id),
-            u"bread="_s
-                + (bread[id].size() > 1            ? u"either"_s
-                        : bread[id].contains(true) ? u"with"_s
-                                                   : u"without"_s)};
+            u"bread="_s + breadOnArrival(id)};
         if (sharing[words] > 1)
             attributes << u"words="_s + quoted(words); // the label without its number
         // After an ending the bread no longer counts: the restart gives it back.
