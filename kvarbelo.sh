@@ -57,7 +57,9 @@ build() {
 }
 
 # The Windows build: MinGW-w64 against a Qt built once from Debian's own source,
-# with moc, rcc and uic from the host's Qt.
+# with moc, rcc and uic from the host's Qt; the program carries Debian 12's TrueType
+# Terminus (fonts-terminus, which scripts/deps.sh installs).
+windows_font=/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf
 cross_configure() {
     local qt
     qt=$(scripts/build-qt-windows.sh)
@@ -66,7 +68,7 @@ cross_configure() {
         rm -rf "$build_dir/CMakeCache.txt" "$build_dir/CMakeFiles"
     fi
     configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DKVARBELO_BUNDLED_FONT="$windows_font" \
         -DKVARBELO_QT_SOURCE="Debian's source package qt6-base $(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)" "$@"
 }
 
