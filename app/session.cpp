@@ -78,6 +78,11 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
+    // Qt looks in the runtime folder only for a flatpak's marker, and a flatpak always has
+    // XDG_RUNTIME_DIR; without it (su, ssh, a chroot) Qt would warn on every start, though the
+    // game keeps nothing there.
+    if (type == QtWarningMsg && text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"_s))
+        return;
     heldMessages.append({type, context.category, context.file, context.function, context.line, text});
 }
 

@@ -41,6 +41,7 @@ private slots:
     void quittingFromEveryWindow();
     void closedByTheWindowManager_data();
     void closedByTheWindowManager();
+    void noRuntimeFolder();
 };
 
 void TestSurroundings::noDisplay_data()
@@ -132,6 +133,40 @@ void TestSurroundings::noFontAtAll()
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
     QVERIFY(game.readAll().isEmpty());
+}
+
+void TestSurroundings::noRuntimeFolder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("XDG_RUNTIME_DIR is the freedesktop.org desktops'");
+#endif
+    QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_DATA_HOME"_s, data.path());
+    environment.remove(u"XDG_RUNTIME_DIR"_s);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(KVARBELO_EXECUTABLE), {});
+    QVERIFY(game.waitForStarted());
+    // Started once it catches SIGTERM (bit 14 of the mask), which it does after the messages of its start.
+    QFile status(u"/proc/%1/status"_s.arg(game.processId()));
+    const auto catchesTerm = [&] {
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        status.close();
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << 14)) != 0;
+        }
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor(catchesTerm, 60000), "the game did not start");
+    game.terminate();
+    QVERIFY(game.waitForFinished(60000));
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), QString());
 }
 
 namespace {
