@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 commands=(
     "run           build the game and start it"
     "test          build everything and run the whole test suite"
-    "package       build the Debian package; prints its path (the build's output goes to stderr)"
+    "package       build the Debian package; prints its path (the build's output goes to its log)"
     "bench         measure the game beside bare Qt in a Release build, one table (KVARBELO_BENCH_QUICK=1: quickly)"
     "sanitize      the whole suite again, built with AddressSanitizer and UBSan"
     "soak          a long random walk of real input (100 000 steps), a new one each time"
@@ -41,19 +41,32 @@ fi
 
 build_dir=${KVARBELO_BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/step.sh
+source scripts/step.sh
 
-# Configures with the tests and benchmarks; a later -D in the arguments wins.
+# Installs what the purpose needs from Debian, one line a step; apt's output goes to build/apt.log.
+deps() {
+    KVARBELO_FRONT="$0 $command" KVARBELO_APT_LOG="${KVARBELO_BUILD_DIR:-build}/apt.log" scripts/deps.sh "$@"
+}
+
+# Configures with the tests and benchmarks; a later -D in the arguments wins. CMake's
+# output starts the build's log, $build_dir/build.log.
 configure() {
     local werror=OFF
     [[ ${CI:-} == true ]] && werror=ON
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARBELO_WERROR=$werror \
-        -DBUILD_TESTING=ON -DKVARBELO_BENCH=ON "$@" >/dev/null
+    mkdir -p "$build_dir"
+    : >"$build_dir/build.log"
+    quietly "$build_dir/build.log" cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARBELO_WERROR=$werror \
+        -DBUILD_TESTING=ON -DKVARBELO_BENCH=ON "$@"
 }
 
-# Builds the given targets, or all of them.
+# Builds the given targets, or all of them, in one line; the compiler's output goes to the log.
 build() {
     (($# == 0)) || set -- --target "$@"
-    cmake --build "$build_dir" --parallel "$jobs" "$@"
+    step "$build_dir/build.log" building cmake --build "$build_dir" --parallel "$jobs" "$@"
+    local warnings
+    warnings=$(grep -c 'warning: ' "$build_dir/build.log") || true
+    ((warnings == 0)) || echo "the compiler warned $warnings times; see $build_dir/build.log" >&2
 }
 
 # The Windows build: MinGW-w64 against a Qt built once from Debian's own source,
@@ -74,39 +87,39 @@ cross_configure() {
 
 case "$command" in
     run)
-        scripts/deps.sh build
+        deps build
         # Without the tests, which need more than the build does (Graphviz, fonts).
         configure -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
         build kvarbelo
         exec "$build_dir/kvarbelo"
         ;;
     test)
-        scripts/deps.sh test
+        deps test
         configure
         build
         ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     package)
-        scripts/deps.sh package >&2
+        deps package
         # A build of its own: optimised, without the tests, not disturbing the one for run and test.
         build_dir=$build_dir-package
-        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF >&2
-        build >&2
+        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
+        build
         rm -f "$build_dir"/*.deb
-        (cd "$build_dir" && cpack -G DEB) >&2
+        step "$build_dir/build.log" "making the package" env -C "$build_dir" cpack -G DEB
         realpath "$build_dir"/*.deb
         ;;
     bench)
-        scripts/deps.sh bench >&2
+        deps bench
         # A Release build of its own; the later -DCMAKE_BUILD_TYPE wins over configure's.
         build_dir=$build_dir-release
-        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON >&2
-        build >&2
+        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON
+        build
         exec "$build_dir/bench/kvarbelo_bench"
         ;;
     sanitize)
         # Any report fails its test: errors abort, leaks fail the exit.
-        scripts/deps.sh test
+        deps test
         build_dir=${KVARBELO_SANITIZE_BUILD_DIR:-build-sanitize}
         configure -DKVARBELO_SANITIZE=ON
         build
@@ -117,7 +130,7 @@ case "$command" in
         # one, KVARBELO_SOAK_STEPS changes its length. The walk takes some four minutes here,
         # so QtTest's five-minute limit on a test function is raised to half an hour: a slower
         # machine must not fail it.
-        scripts/deps.sh test
+        deps test
         configure
         build tst_soak
         KVARBELO_SOAK_SEED=${KVARBELO_SOAK_SEED:-random} KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} \
@@ -126,14 +139,14 @@ case "$command" in
     memcheck)
         # The soak kept short: valgrind runs everything some fifty times slower. For the same
         # reason QtTest's watchdog, which aborts a test function after five minutes, waits an hour.
-        scripts/deps.sh memcheck
+        deps memcheck
         configure
         build
         KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-300} QTEST_FUNCTION_TIMEOUT=3600000 \
             ctest --test-dir "$build_dir" -T memcheck -R '^tst_' -E '_atspi$' --output-on-failure --parallel "$jobs"
         ;;
     map)
-        scripts/deps.sh map
+        deps map
         configure
         build storymap
         # The layout names the Graphviz that made it, for its test (tools/storymap/layout.cmake).
@@ -147,16 +160,17 @@ case "$command" in
         done
         ;;
     windows)
-        scripts/deps.sh windows >&2
+        deps windows
         build_dir=${KVARBELO_WINDOWS_BUILD_DIR:-build-windows}
-        cross_configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF >&2
-        build >&2
+        cross_configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
+        build
         rm -f "$build_dir"/kvarbelo-*-win64*
-        (cd "$build_dir" && cpack -G ZIP && cpack -G NSIS) >&2
+        step "$build_dir/build.log" "making the zip" env -C "$build_dir" cpack -G ZIP
+        step "$build_dir/build.log" "making the installer" env -C "$build_dir" cpack -G NSIS
         realpath "$build_dir"/kvarbelo-*-win64.zip "$build_dir"/kvarbelo-*-win64-setup.exe
         ;;
     windows-test)
-        scripts/deps.sh windows-test
+        deps windows-test
         qt=$(scripts/build-qt-windows.sh)
         build_dir=${KVARBELO_WINDOWS_TEST_BUILD_DIR:-build-windows-test}
         # Release: no debugger reads the tests' debug information under Wine.
@@ -178,7 +192,7 @@ case "$command" in
         scripts/windows-smoke.sh "$(./kvarbelo.sh windows | tail -n 1)"
         ;;
     format | format-check)
-        scripts/deps.sh format
+        deps format
         mapfile -t sources < <(git ls-files '*.cpp' '*.h')
         if [[ $1 == format ]]; then
             clang-format -i "${sources[@]}"

@@ -16,7 +16,8 @@ if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || fail "run as root or install sudo"
     sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
+# sudo drops DEBIAN_FRONTEND from the environment; env sets it as root.
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
 
 deb=$(./kvarbelo.sh package)
 [[ -f $deb ]] || fail "no package built"
@@ -44,13 +45,13 @@ lintian --pedantic --fail-on error,warning "$deb" || fail "lintian found errors 
 installed=false
 cleanup() {
     if $installed; then
-        "${sudo[@]}" apt-get remove -y -qq kvarbelo >/dev/null || true
+        "${apt_get[@]}" remove -y -qq kvarbelo >/dev/null || true
     fi
 }
 trap cleanup EXIT
 
-"${sudo[@]}" apt-get update -qq
-(cd "$(dirname "$deb")" && "${sudo[@]}" apt-get install -y -qq "./$(basename "$deb")")
+"${apt_get[@]}" update -qq
+(cd "$(dirname "$deb")" && "${apt_get[@]}" install -y -qq "./$(basename "$deb")")
 installed=true
 
 # Everything is read from what was installed: the desktop entry names the id,
@@ -114,7 +115,7 @@ wait "$pid" || status=$?
 rm -rf "$log" "$data"
 echo "   started, ran, closed on SIGTERM with status 0"
 
-"${sudo[@]}" apt-get remove -y -qq kvarbelo >/dev/null
+"${apt_get[@]}" remove -y -qq kvarbelo >/dev/null
 installed=false
 [[ $(dpkg-query -W -f='${Status}' kvarbelo 2>/dev/null || true) != "install ok installed" ]] || fail "kvarbelo is still installed"
 for path in "${expected[@]}"; do

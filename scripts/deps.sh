@@ -19,7 +19,9 @@
 #                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
 #   scripts/deps.sh windows-test    the above, Wine, Graphviz, and for the installed game Xvfb, a window
 #                                   manager, xdotool, ImageMagick (the screenshot) and icoutils (its resources)
+# It says one line a step; apt's own output goes to $KVARBELO_APT_LOG (build/apt.log).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
 # The start-up benchmark's X client, built with the tests as every benchmark is.
@@ -54,15 +56,33 @@ for package in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-sudo=()
+# What the player typed, for the line that says what to run as root (./kvarbelo.sh passes it).
+front=${KVARBELO_FRONT:-$0}
+log=${KVARBELO_APT_LOG:-${KVARBELO_BUILD_DIR:-build}/apt.log}
+# shellcheck source=scripts/step.sh
+source scripts/step.sh
+mkdir -p "$(dirname "$log")"
+: >"$log"
+
+# Without root, and where sudo is missing or refuses (what sudo says goes to the log), one line
+# names the command for root; nothing is built.
+needs_root() {
+    echo "$front: installing from Debian needs root; as root, run" \
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" \
+        "and then $front again" >&2
+    exit 1
+}
+as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-    if ! command -v sudo >/dev/null; then
-        echo "$0: run as root or install sudo: apt-get install --no-install-recommends ${missing[*]}" >&2
-        exit 1
-    fi
-    sudo=(sudo)
+    command -v sudo >/dev/null || needs_root
+    # Asks for the password here, on the terminal, once.
+    sudo -v 2>>"$log" || needs_root
+    as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# debconf asks nothing; sudo would drop the variable from the environment, env sets it as root.
+# Another apt at work (unattended-upgrades on a fresh machine) is waited for.
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
+step "$log" "reading Debian's package lists" "${apt_get[@]}" update
+# apt's own count, with what the packages need; a simulation needs no root.
+count=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') || true
+step "$log" "installing $count packages from Debian" "${apt_get[@]}" install --no-install-recommends "${missing[@]}"
