@@ -39,6 +39,12 @@ if [[ -z $command || ! " ${commands[*]%% *} " == *" $command "* ]]; then
     exit 2
 fi
 
+# What is built carries the last commit's time, not the build's, so that the same source
+# makes the same packages (reproducible builds; scripts/reproducible.sh checks it).
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH
+fi
+
 build_dir=${KVARBELO_BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
 # shellcheck source=scripts/step.sh
@@ -106,6 +112,8 @@ case "$command" in
         configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
         build
         rm -f "$build_dir"/*.deb
+        # The modes in the package are not the builder's: CPack takes them from the files it makes.
+        umask 0022 # as dpkg-buildpackage does
         step "$build_dir/build.log" "making the package" env -C "$build_dir" cpack -G DEB
         realpath "$build_dir"/*.deb
         ;;
@@ -165,6 +173,7 @@ case "$command" in
         cross_configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
         build
         rm -f "$build_dir"/kvarbelo-*-win64*
+        umask 0022 # as for the .deb
         step "$build_dir/build.log" "making the zip" env -C "$build_dir" cpack -G ZIP
         step "$build_dir/build.log" "making the installer" env -C "$build_dir" cpack -G NSIS
         realpath "$build_dir"/kvarbelo-*-win64.zip "$build_dir"/kvarbelo-*-win64-setup.exe

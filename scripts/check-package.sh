@@ -2,6 +2,7 @@
 # Builds the .deb, installs it with apt, checks the installed game as a desktop
 # would see it, starts it, asks it to close, and removes the package again.
 # Runs as root or with sudo; it installs and then removes the package kvarbelo.
+#   scripts/check-package.sh [the .deb]   a .deb already built (scripts/reproducible.sh's) is not built again
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,7 @@ fi
 # sudo drops DEBIAN_FRONTEND from the environment; env sets it as root.
 apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
 
-deb=$(./kvarbelo.sh package)
+deb=${1:-$(./kvarbelo.sh package)}
 [[ -f $deb ]] || fail "no package built"
 echo "== $deb"
 

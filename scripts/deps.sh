@@ -19,6 +19,8 @@
 #                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
 #   scripts/deps.sh windows-test    the above, Wine, Graphviz, and for the installed game Xvfb, a window
 #                                   manager, xdotool, ImageMagick (the screenshot) and icoutils (its resources)
+#   scripts/deps.sh reproducible    libfaketime, for a build on another day, and diffoscope, which names
+#                                   what differs between two packages
 # It says one line a step; apt's own output goes to $KVARBELO_APT_LOG (build/apt.log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,7 +48,8 @@ case "${1:-build}" in
     map) wanted=("${build[@]}" graphviz) ;;
     windows) wanted=("${windows[@]}") ;;
     windows-test) wanted=("${windows_test[@]}") ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|windows|windows-test" >&2; exit 2 ;;
+    reproducible) wanted=(faketime diffoscope) ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|windows|windows-test|reproducible" >&2; exit 2 ;;
 esac
 
 missing=()
