@@ -12,6 +12,11 @@ if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
 fi
 
 program=$1
+# The window is found by its title's letters, which xdotool reads in the locale's encoding,
+# and for the C locale Qt gives the title as bytes no search matches: a UTF-8 locale, and
+# no LANGUAGE, so that the game starts in Russian whatever the machine's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # Whatever the game saves goes to a folder of its own, never the player's.
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
@@ -30,7 +35,8 @@ for layout in us us,ru ru,us ru; do
     fi
     "$program" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name '^Кварбело$' | head -n 1)
+    # Not for ever: a window that never comes fails the test.
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Кварбело$' | head -n 1)
     xdotool windowfocus --sync "$window" key "$key"
     for ((tenths = 0; tenths < 100; ++tenths)); do
         kill -0 "$pid" 2>/dev/null || break
