@@ -174,6 +174,7 @@ case "$command" in
         build
         rm -f "$build_dir"/kvarbelo-*-win64*
         umask 0022 # as for the .deb
+        export TZ=UTC # a zip's times are the local time of the one who packs it
         step "$build_dir/build.log" "making the zip" env -C "$build_dir" cpack -G ZIP
         step "$build_dir/build.log" "making the installer" env -C "$build_dir" cpack -G NSIS
         realpath "$build_dir"/kvarbelo-*-win64.zip "$build_dir"/kvarbelo-*-win64-setup.exe
