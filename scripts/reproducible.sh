@@ -36,7 +36,8 @@ echo "== the first build, in $first" >&2
 made=$(env -C "$first" TZ=UTC bash -c "umask 0022 && ./kvarbelo.sh $command")
 mapfile -t packages <<<"$made"
 echo "== the second build, in $second, on the clock of $(TZ=Pacific/Kiritimati faketime -f +3d date -R)" >&2
-made=$(env -C "$second" TZ=Pacific/Kiritimati bash -c "umask 0002 && faketime -f +3d ./kvarbelo.sh $command")
+# The clock only: the files keep their own times (NO_FAKE_STAT), as on a machine whose clock is later.
+made=$(env -C "$second" TZ=Pacific/Kiritimati NO_FAKE_STAT=1 bash -c "umask 0002 && faketime -f +3d ./kvarbelo.sh $command")
 mapfile -t again <<<"$made"
 
 status=0
