@@ -64,11 +64,9 @@ front=${KVARBELO_FRONT:-$0}
 log=${KVARBELO_APT_LOG:-${KVARBELO_BUILD_DIR:-build}/apt.log}
 # shellcheck source=scripts/step.sh
 source scripts/step.sh
-mkdir -p "$(dirname "$log")"
-: >"$log"
 
-# Without root, and where sudo is missing or refuses (what sudo says goes to the log), one line
-# names the command for root; nothing is built.
+# Without root, and where sudo is missing or refuses, one line names the command for root;
+# nothing is written.
 needs_root() {
     echo "$front: installing from Debian needs root; as root, run" \
         "apt-get update && apt-get install --no-install-recommends ${missing[*]}" \
@@ -78,10 +76,12 @@ needs_root() {
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || needs_root
-    # Asks for the password here, on the terminal, once.
-    sudo -v 2>>"$log" || needs_root
+    # Asks for the password here, on the terminal, once; what sudo says when it refuses is dropped.
+    sudo -v 2>/dev/null || needs_root
     as_root=(sudo)
 fi
+mkdir -p "$(dirname "$log")"
+: >"$log"
 # debconf asks nothing; sudo would drop the variable from the environment, env sets it as root.
 # Another apt at work (unattended-upgrades on a fresh machine) is waited for.
 apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
