@@ -74,6 +74,7 @@ expected=(
     /usr/share/doc/kvarbelo/copyright
     /usr/share/doc/kvarbelo/changelog.gz
     /usr/share/man/man6/kvarbelo.6.gz
+    /usr/share/man/ru/man6/kvarbelo.6.gz
     "${overrides[@]}"
 )
 [[ $(printf '%s\n' "${files[@]}") == "$(printf '%s\n' "${expected[@]}" | sort)" ]] ||
