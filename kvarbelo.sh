@@ -119,9 +119,10 @@ case "$command" in
         ;;
     bench)
         deps bench
-        # A Release build of its own; the later -DCMAKE_BUILD_TYPE wins over configure's.
+        # A Release build of its own; the later -DCMAKE_BUILD_TYPE wins over configure's. Without
+        # the precompiled header: each file compiled with only what it includes (CMakeLists.txt).
         build_dir=$build_dir-release
-        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON
+        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
         build
         exec "$build_dir/bench/kvarbelo_bench"
         ;;
