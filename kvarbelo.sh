@@ -130,7 +130,8 @@ case "$command" in
         # Any report fails its test: errors abort, leaks fail the exit.
         deps test
         build_dir=${KVARBELO_SANITIZE_BUILD_DIR:-build-sanitize}
-        configure -DKVARBELO_SANITIZE=ON
+        # The suite's own targets: the benchmarks are not run under the sanitizers.
+        configure -DKVARBELO_SANITIZE=ON -DKVARBELO_BENCH=OFF
         build
         UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
