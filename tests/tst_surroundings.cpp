@@ -135,6 +135,7 @@ void TestSurroundings::noFontAtAll()
     QVERIFY(game.readAll().isEmpty());
 }
 
+// Started from su, ssh or a chroot, where XDG_RUNTIME_DIR is not set: the game says nothing.
 void TestSurroundings::noRuntimeFolder()
 {
 #ifndef Q_OS_LINUX
