@@ -131,8 +131,9 @@ void TestLanguage::theCommandLine()
     QVERIFY(game.waitForFinished(60000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), status);
-    const QStringList lines
-        = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError()).split(u'\n');
+    // Split at either line end: a Windows program ends its lines with CR LF.
+    const QStringList lines = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError())
+                                  .split(QRegularExpression(u"\\r?\\n"_s));
     QVERIFY2(lines.contains(said), qPrintable(lines.join(u'\n')));
 }
 
