@@ -65,7 +65,12 @@ private:
 
     void report()
     {
+#ifndef Q_OS_WIN
+        // On Windows a read made the moment another game renames its save into place fails that
+        // rename ("Access denied": Qt opens files there without FILE_SHARE_DELETE), so there the
+        // other games' endings come in with the next save, which reads the file under the lock.
         watch();
+#endif
         const RecordKeeper::Report report{
             m_record->contents(), m_taken, m_record->hasUnsavedChanges(), m_record->cannotSave()};
         QMetaObject::invokeMethod(

@@ -455,6 +455,8 @@ void TestEndings::theBookAfterARestart()
     QVERIFY(game.play(kWithBread));
     QWidget *focus = game.focus();
     QVERIFY(focus);
+    // Once the record has been read, on its worker, as it is long before a player's Ctrl+H.
+    QVERIFY(QTest::qWaitFor([&] { return game.endings->record().isLoaded(); }));
 
     bool read = false;
     MessageAnswer look([&](QWidget *window) {
@@ -835,6 +837,9 @@ void TestEndings::theNewEndingIsAnnounced()
 // the announcement (tst_endings_atspi runs this under one); the view is the same without.
 void TestEndings::twoGamesAnnounceWhatTheFileHolds()
 {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the record does not watch its folder: another game's endings come with the next save");
+#endif
     const bool listening = QAccessible::isActive();
     const auto announced = [&](const Game &game) {
         const QString said = endDescription(game).section(u'\n', -1);
