@@ -200,8 +200,9 @@ case "$command" in
             KVARBELO_WINEPATH="$(IFS=';' && echo "${dlls[*]}")" \
             KVARBELO_WINE_FONTDIR=/usr/share/fonts/truetype/dejavu \
             ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 600
-        # The installer and the installed game, as a player gets them.
-        scripts/windows-smoke.sh "$(./kvarbelo.sh windows | tail -n 1)"
+        # The installer and the installed game, as a player gets them: made by `windows` from this
+        # build, whose game it only configures anew, without the tests; nothing is compiled again.
+        scripts/windows-smoke.sh "$(KVARBELO_WINDOWS_BUILD_DIR=$build_dir ./kvarbelo.sh windows | tail -n 1)"
         ;;
     format | format-check)
         deps format
