@@ -14,6 +14,7 @@
 #                                   Xvfb and the damage extension's client library
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
 #   scripts/deps.sh format          clang-format and git, which lists the sources
+#   scripts/deps.sh licences        reuse, which checks every file's copyright and licence
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 #   scripts/deps.sh windows         the Windows build: MinGW-w64 (posix threads), Ninja, apt's source
 #                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
@@ -47,11 +48,12 @@ case "${1:-build}" in
     bench) wanted=("${bench[@]}") ;;
     memcheck) wanted=("${test[@]}" valgrind) ;;
     format) wanted=(clang-format git) ;;
+    licences) wanted=(reuse git) ;;
     map) wanted=("${build[@]}" graphviz) ;;
     windows) wanted=("${windows[@]}") ;;
     windows-test) wanted=("${windows_test[@]}") ;;
     reproducible) wanted=(faketime diffoscope) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|windows|windows-test|reproducible" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|reproducible" >&2; exit 2 ;;
 esac
 
 missing=()
