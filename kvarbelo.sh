@@ -15,6 +15,7 @@ commands=(
     "map           redraw the story maps (docs/storymap.dot, .svg, .json; .en. for English) and the transcripts docs/story.txt, story.en.txt"
     "format        reformat every C++ source with clang-format"
     "format-check  only report unformatted sources; fails if there is any"
+    "licences      check that every file says its copyright and licence, the REUSE way (reuse lint)"
     "windows       cross-build for Windows: the zip and the installer; prints their paths"
     "windows-test  the suite cross-built and run under Wine, then the installer and the installed game under Wine"
     "help          print this list (also -h, --help)"
@@ -200,8 +201,13 @@ case "$command" in
             KVARBELO_WINEPATH="$(IFS=';' && echo "${dlls[*]}")" \
             KVARBELO_WINE_FONTDIR=/usr/share/fonts/truetype/dejavu \
             ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 600
-        # The installer and the installed game, as a player gets them.
-        scripts/windows-smoke.sh "$(./kvarbelo.sh windows | tail -n 1)"
+        # The installer and the installed game, as a player gets them: made by `windows` from this
+        # build, whose game it only configures anew, without the tests; nothing is compiled again.
+        scripts/windows-smoke.sh "$(KVARBELO_WINDOWS_BUILD_DIR=$build_dir ./kvarbelo.sh windows | tail -n 1)"
+        ;;
+    licences)
+        deps licences
+        reuse lint
         ;;
     format | format-check)
         deps format

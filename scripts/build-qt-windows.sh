@@ -40,6 +40,9 @@ options=(
     -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
+    # HarfBuzz: Cyrillic and Latin need no shaping, and the Wine screenshots are the same
+    # without it (OpenGL stays: Qt 6.4 for Windows is not configured without it):
+    -DFEATURE_harfbuzz=OFF
     # the second Windows platform (it builds the whole first one again), image formats, documents:
     -DFEATURE_direct2d1_1=OFF
     -DFEATURE_jpeg=OFF
@@ -74,6 +77,12 @@ options=(
     -DFEATURE_commandlinkbutton=OFF
     -DFEATURE_errormessage=OFF
     -DFEATURE_progressdialog=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_statusbar=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_graphicseffect=OFF
+    -DFEATURE_gestures=OFF
+    -DFEATURE_scroller=OFF
     # The libraries that come with Qt's source, so that what the MinGW sysroot
     # happens to hold does not change the build.
     -DFEATURE_system_zlib=OFF

@@ -14,11 +14,13 @@
 #                                   Xvfb and the damage extension's client library
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
 #   scripts/deps.sh format          clang-format and git, which lists the sources
+#   scripts/deps.sh licences        reuse, which checks every file's copyright and licence
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 #   scripts/deps.sh windows         the Windows build: MinGW-w64 (posix threads), Ninja, apt's source
 #                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
 #   scripts/deps.sh windows-test    the above, Wine, Graphviz, and for the installed game Xvfb, a window
-#                                   manager, xdotool, ImageMagick (the screenshot) and icoutils (its resources)
+#                                   manager, xdotool, ImageMagick (the screenshot), icoutils (its resources)
+#                                   and the locales' sources, for a Russian and an English user under Wine
 #   scripts/deps.sh reproducible    libfaketime, for a build on another day, and diffoscope, which names
 #                                   what differs between two packages
 # It says one line a step; apt's own output goes to $KVARBELO_APT_LOG (build/apt.log).
@@ -35,7 +37,8 @@ check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
 windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools qt6-l10n-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus
     qt6-translations-l10n)
-windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils)
+windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils
+    locales)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
@@ -45,11 +48,12 @@ case "${1:-build}" in
     bench) wanted=("${bench[@]}") ;;
     memcheck) wanted=("${test[@]}" valgrind) ;;
     format) wanted=(clang-format git) ;;
+    licences) wanted=(reuse git) ;;
     map) wanted=("${build[@]}" graphviz) ;;
     windows) wanted=("${windows[@]}") ;;
     windows-test) wanted=("${windows_test[@]}") ;;
     reproducible) wanted=(faketime diffoscope) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|windows|windows-test|reproducible" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|reproducible" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The Windows installer as a player meets it, under Wine: installs silently into a
-# Wine prefix of its own, checks the files and the Start-menu entry, starts the
-# installed game with Windows' own platform under Xvfb, finds its window by the
-# title, answers the first question, keeps a screenshot and compares its passage with
-# the Linux one, closes the window (the program must end with status 0), uninstalls
-# silently and checks that nothing is left.
+# The Windows installer as a player meets it, under Wine, once for a Russian user and once
+# for an English one: installs silently into a Wine prefix of the user's own (the installer
+# takes that user's language), checks the files and the Start-menu entry in that language,
+# starts the installed game with Windows' own platform under Xvfb, finds its window by the
+# title in that language, answers the first question, keeps a screenshot and compares its
+# passage with the Linux one of the same edition, closes the window (the program must end
+# with status 0), uninstalls silently and checks that nothing is left.
 #   scripts/windows-smoke.sh <kvarbelo-...-win64-setup.exe> [screenshot.png]
+# The screenshot is the Russian one; the English one is kept beside it as ...-en.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,94 +25,119 @@ if [[ ${KVARBELO_SMOKE_INSIDE:-} != 1 ]]; then
 fi
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 cleanup() {
-    wineserver --kill 2>/dev/null || true
+    for prefix in "$work"/wine-*; do
+        [[ -d $prefix ]] && WINEPREFIX=$prefix wineserver --kill 2>/dev/null
+    done
     [[ -n ${openbox:-} ]] && kill "$openbox" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 # Wine reads no QT_ variable, but say so: the game runs on the Windows platform.
 unset QT_QPA_PLATFORM
+# Wine takes the user's language from the Unix locale, which it can only read where the C
+# library has it: the two locales are made here, from the locales package's sources, and
+# found through LOCPATH (the machine's own locales are left alone).
+export LOCPATH=$work/locales
+mkdir -p "$LOCPATH"
+for locale in ru_RU en_US; do
+    localedef -i $locale -f UTF-8 "$LOCPATH/$locale.UTF-8" || fail "localedef could not make $locale.UTF-8"
+done
+unset LANGUAGE
 
-wineboot --init >/dev/null 2>&1
-wineserver --wait
 openbox >/dev/null 2>&1 &
 openbox=$!
 
-echo "== $installer"
-wine "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
-wineserver --wait
-drive=$WINEPREFIX/drive_c
-home=$drive/Program\ Files/Kvarbelo
-menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Кварбело
-expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
-    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
-for file in "${expected[@]}"; do
-    [[ -f $home/$file ]] || fail "not installed: $home/$file"
-done
-[[ -f $menu/Кварбело.lnk ]] || fail "no Start-menu entry $menu/Кварбело.lnk"
-# What Windows shows of the program: no console (the GUI subsystem), and its icon,
-# version information and manifest (resource types 14, 16 and 24).
-exe=$home/kvarbelo.exe
-headers=$(x86_64-w64-mingw32-objdump -p "$exe")
-grep -q '^Subsystem.*Windows GUI' <<<"$headers" || fail "kvarbelo.exe is not a GUI program"
-resources=$(wrestool --list "$exe")
-for type in 14 16 24; do
-    grep -q -- "--type=$type " <<<"$resources" || fail "kvarbelo.exe has no resource of type $type: $resources"
-done
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvarbelo'
-wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "no uninstall entry $uninstall_key"
-echo "   installed: $(cd "$home" && find . -type f | wc -l) files, $(du -sh "$home" | cut -f1), Start-menu entry, uninstaller"
+# play LOCALE TITLE LINUX-SCREENSHOT SCREENSHOT: one user, from installing to uninstalling.
+play() {
+    local locale=$1 title=$2 linux_shot=$3 shot=$4
+    # The user's locale for Wine, and a UTF-8 one for xdotool, which matches the title in it.
+    export WINEPREFIX=$work/wine-$locale LC_ALL=$locale LANG=$locale
+    echo "== $installer, for a user in $locale"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    local language
+    language=$(wine reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null | tr -d '\r' | awk '/LocaleName/ {print $3}')
+    local tag=${locale%%.*}
+    [[ $language == "${tag/_/-}" ]] || fail "Wine's user is in '$language', not ${tag/_/-}"
 
-log=$work/game.log
-wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
-game=$!
-window=
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name '^Кварбело$' 2>/dev/null | tail -n 1) && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $window ]] || { cat "$log" >&2; fail "no window named Кварбело"; }
-sleep 1
-# "1961 год н.э.", the fourth answer, at client 8,368, as in the Linux screenshot.
-xdotool mousemove --window "$window" 340 380 click 1
-xdotool mousemove 0 0
-sleep 1
-import -frame -window "$window" "$shot"
-echo "   window \"Кварбело\" shown; screenshot $shot ($(identify -format '%wx%h' "$shot"))"
-# The passage as on Linux: the pane's inside against the README's Linux screenshot of the
-# same scene. The letters are the same bitmaps, antialiased a little differently (0.5 % of
-# the pixels); one word moved to the next line makes 1.6 %, another font 10 %.
-linux_shot=docs/screenshot.png
-pane=648x210+16+34
-convert "$linux_shot" -crop $pane +repage "$work/linux-pane.png"
-convert "$shot" -crop $pane +repage "$work/wine-pane.png"
-differ=$(compare -fuzz 40% -metric AE "$work/linux-pane.png" "$work/wine-pane.png" null: 2>&1) || true
-[[ $differ =~ ^[0-9]+$ ]] || fail "could not compare the pane with $linux_shot: $differ"
-((differ * 100 <= 648 * 210)) || fail "the passage differs from Linux's ($linux_shot) in $differ pixels"
-echo "   the passage as on Linux: $differ of $((648 * 210)) pixels differ"
+    wine "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
+    wineserver --wait
+    local drive=$WINEPREFIX/drive_c
+    local home=$drive/Program\ Files/Kvarbelo
+    local menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$title
+    local expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
+        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
+    for file in "${expected[@]}"; do
+        [[ -f $home/$file ]] || fail "not installed: $home/$file"
+    done
+    # The Start-menu folder and entry are named in the user's language.
+    [[ -f $menu/$title.lnk ]] || fail "no Start-menu entry $menu/$title.lnk: $(cd "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs" && find . -name '*.lnk' | tr '\n' ' ')"
+    # What Windows shows of the program: no console (the GUI subsystem), and its icon,
+    # version information and manifest (resource types 14, 16 and 24).
+    local exe=$home/kvarbelo.exe headers resources type
+    headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+    grep -q '^Subsystem.*Windows GUI' <<<"$headers" || fail "kvarbelo.exe is not a GUI program"
+    resources=$(wrestool --list "$exe")
+    for type in 14 16 24; do
+        grep -q -- "--type=$type " <<<"$resources" || fail "kvarbelo.exe has no resource of type $type: $resources"
+    done
+    local uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvarbelo'
+    wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "no uninstall entry $uninstall_key"
+    echo "   installed: $(cd "$home" && find . -type f | wc -l) files, $(du -sh "$home" | cut -f1), Start-menu entry \"$title\", uninstaller"
 
-# Closed as the title bar's close button does: the window manager asks the window.
-xdotool windowactivate --sync "$window" key alt+F4
-status=0
-for _ in $(seq 300); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end when its window was closed"
-wait "$game" || status=$?
-[[ $status -eq 0 ]] || { cat "$log" >&2; fail "the game ended with status $status"; }
-echo "   closed; the game ended with status 0"
+    local log=$work/game-$locale.log window= game
+    wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
+    game=$!
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tail -n 1) && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { cat "$log" >&2; fail "no window named $title"; }
+    sleep 1
+    # The fourth answer to the first question, at client 8,368, as in the Linux screenshot.
+    xdotool mousemove --window "$window" 340 380 click 1
+    xdotool mousemove 0 0
+    sleep 1
+    import -frame -window "$window" "$shot"
+    echo "   window \"$title\" shown; screenshot $shot ($(identify -format '%wx%h' "$shot"))"
+    # The passage as on Linux: the pane's inside against the README's Linux screenshot of the
+    # same scene. The letters are the same bitmaps, antialiased a little differently (0.5 % of
+    # the pixels); one word moved to the next line makes 1.6 %, another font 10 %.
+    local pane=648x210+16+34 differ
+    convert "$linux_shot" -crop $pane +repage "$work/linux-pane.png"
+    convert "$shot" -crop $pane +repage "$work/wine-pane.png"
+    differ=$(compare -fuzz 40% -metric AE "$work/linux-pane.png" "$work/wine-pane.png" null: 2>&1) || true
+    [[ $differ =~ ^[0-9]+$ ]] || fail "could not compare the pane with $linux_shot: $differ"
+    ((differ * 100 <= 648 * 210)) || fail "the passage differs from Linux's ($linux_shot) in $differ pixels"
+    echo "   the passage as on Linux: $differ of $((648 * 210)) pixels differ from $linux_shot"
 
-wine "C:\\Program Files\\Kvarbelo\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
-# The uninstaller runs on from a copy of itself: wait for it.
-wineserver --wait
-[[ ! -e $home ]] || fail "left after uninstalling: $(cd "$home" && find . | tr '\n' ' ')"
-[[ ! -e $menu ]] || fail "the Start-menu folder is left: $menu"
-if wine reg query "$uninstall_key" >/dev/null 2>&1; then
-    fail "the uninstall entry is left"
-fi
-echo "   uninstalled: nothing left"
+    # Closed as the title bar's close button does: the window manager asks the window.
+    xdotool windowactivate --sync "$window" key alt+F4
+    local status=0
+    for _ in $(seq 300); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null && fail "the game did not end when its window was closed"
+    wait "$game" || status=$?
+    [[ $status -eq 0 ]] || { cat "$log" >&2; fail "the game ended with status $status"; }
+    echo "   closed; the game ended with status 0"
+
+    wine "C:\\Program Files\\Kvarbelo\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+    # The uninstaller runs on from a copy of itself: wait for it.
+    wineserver --wait
+    [[ ! -e $home ]] || fail "left after uninstalling: $(cd "$home" && find . | tr '\n' ' ')"
+    [[ ! -e $menu ]] || fail "the Start-menu folder is left: $menu"
+    if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+        fail "the uninstall entry is left"
+    fi
+    echo "   uninstalled: nothing left"
+    wineserver --kill
+}
+
+play ru_RU.UTF-8 Кварбело docs/screenshot.png "$shot"
+play en_US.UTF-8 Kvarbelo docs/screenshot-en.png "${shot%.png}-en.png"
 echo "windows-smoke: all good"
