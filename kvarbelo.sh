@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # The front door. Needs only bash and apt; installs the rest on first use.
 # Every command is one row of the table below (which --help prints) and one branch of the case at the end.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // What assistive technology (a screen reader, any AT-SPI client) may do to the
 // window. Qt's own interfaces press a push button that is hidden, and edit the
 // text of a read-only QPlainTextEdit, when a client asks them to; these two take

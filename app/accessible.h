@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The game's own accessible interfaces in place of Qt's: an option takes an

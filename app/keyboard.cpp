@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // Keyboard and screen-reader play. Qt moves the focus in tab order, which is
 // the catalogue's; the player reads the options top to bottom and then left to
 // right, so the arrows and the digit keys follow that reading order instead,

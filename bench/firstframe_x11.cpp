@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // Start-up as the X server sees it: from exec to the first frame a program paints.
 //
 //   kvarbelo_x11_first_frame ROUNDS PROGRAM...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // Linked into each start-up program: the application leaves its event loop
 // right after the first paint of a window, so that one run is a start as the
 // player sees it and nothing more. The programs' own main() stays as it is;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The benchmark: the game beside bare Qt, measured in one run, printed as one table.
 //   KVARBELO_BENCH_QUICK=1   few repeats: proves that it builds and runs, measures nothing
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // Run by the bench on a slow disk (bench/slowsync.cpp preloaded): the press that starts a save
 // and the press right after it, in a game as the program runs it, each from the press until the
 // window has repainted and the event loop would wait for the next input (on X11, when the frame

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // A slow disk, for LD_PRELOAD: every fsync() and fdatasync() waits before it syncs, as on an
 // SD card, a network home or a disk under a backup. Linux has no such disk to order, so it is
 // made here by hand.

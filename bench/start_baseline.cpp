@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The floor of the game's start: bare Qt with the same controls. A window of
 // the game's size holds a plain read-only text pane with one paragraph and 80
 // plain push buttons, 4 of them shown. The pane shows its vertical scroll bar

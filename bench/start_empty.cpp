@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The cost of Qt alone: an empty window of the game's size.
 
 #include "barewindow.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the posix thread model,
 # which std::thread and Qt need). Used for Qt itself (scripts/build-qt-windows.sh)
 # and for the game (./kvarbelo.sh windows); the game's build also passes the Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // Shortcuts in the Russian layout. Qt matches a shortcut by the key code the
 // platform puts in the event. With Ctrl held, its X11 and Wayland plugins
 // already give the Latin key of a layout group that has one, so Ctrl+Z works

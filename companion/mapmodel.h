@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The story's map as the player has seen it, without a widget: the layout the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Builds Qt for 64-bit Windows once and prints its prefix; later runs only print it.
 #
 # The source is Debian's own qt6-base, of the same version as the host's Qt tools

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the .deb, installs it with apt, checks the installed game as a desktop
 # would see it, starts it, asks it to close, and removes the package again.
 # Runs as root or with sudo; it installs and then removes the package kvarbelo.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Installs, from Debian's archive, what one purpose needs and is not yet installed.
 #   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, libxcb, Qt's Russian texts and the game's font
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server, the accessibility bus and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Extracts every text the game shows from its sources into the translation files:
 #   translations/kvarbelo_en.ts   the English edition
 #   translations/kvarbelo_ru.ts   only the Russian plural forms (Russian is the source language)

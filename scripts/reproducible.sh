@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the packages twice and checks that the two are the same, byte for byte: each
 # build from a copy of the tree in a folder of its own, both fresh, the second on a clock
 # three days and fourteen time zones later, with another umask. SOURCE_DATE_EPOCH is the

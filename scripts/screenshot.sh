@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Takes docs/screenshot.png: the real window, under Xvfb with a window manager,
 # after the right answer to the opening question. With "map", takes docs/map.png
 # instead: the map window after a few plays, in a record of its own; with

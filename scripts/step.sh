@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Sourced by kvarbelo.sh and scripts/deps.sh: what apt or the compiler says goes to a log,
 # which is printed whole when the command fails, and the script ends there.
 #   quietly LOG COMMAND...     says nothing unless COMMAND fails

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # The Windows installer as a player meets it, under Wine, once for a Russian user and once
 # for an English one: installs silently into a Wine prefix of the user's own (the installer
 # takes that user's language), checks the files and the Start-menu entry in that language,

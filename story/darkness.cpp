@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The darkness and the cauldron: the roar, the day spent in place, the sticky wandering, the cauldron and the lure.
 
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The hall of devils, the imps and the CyberDemon.
 
 #include "Unit1.h"

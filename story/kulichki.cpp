@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The devil at Kulichki: the three roads arrive at his question; the last three wishes.
 
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The monster: talking, staring, feeding and fleeing.
 
 #include "Unit1.h"

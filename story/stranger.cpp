@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The stranger: Вася meets him on the way home, gets Кварбело and, with or without the bread, wakes in the darkness.
 
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The devil's wager: the thimbles and the riddle of the sons.
 
 #include "Unit1.h"

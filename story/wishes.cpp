@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // The wish pages: four pages of thirteen wishes, every one an ending.
 
 #include "Unit1.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Runs a command in a desktop session as a screen reader sees it: its own X
 # server, session bus and accessibility bus, with Qt told that an assistive
 # technology is listening. Qt's accessibility lives in its desktop platform

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # The installed game's window carries its icon, as a task bar reads it from the X server.
 #   tests/installed-icon.sh BUILD_DIR
 # Installs the build into a temporary prefix, starts the program from there under an

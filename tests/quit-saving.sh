@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Quitting right after an ending keeps it, on a slow disk: every sync the real program makes
 # waits half a second (bench/slowsync.cpp, preloaded), so that each save takes a second. For
 # each way the game is ended (Ctrl+Q typed on an X server's keyboard, SIGTERM, and SIGHUP, as

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Ends the real program with Ctrl+Q, typed on a real X server's keyboard: in the US
 # layout, in Russian beside a Latin layout (us,ru with the Russian group switched
 # on, and ru,us) and in Russian alone, where the key is Ctrl+Й. Each time the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Runs a command with KVARBELO_SMALL_DISK naming an empty 64 KiB tmpfs of its own, mounted in
 # a mount namespace of its own (as root, or as a user through a user namespace), so that a
 # test can fill a disk for real. Where no namespace can be made, the test is skipped (77).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
 // Run at QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt): the layout is in
 // device-independent pixels, so the window grows with the scale and every
 // caption is drawn whole inside its button.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Every window of the real program has its whole frame on the screen, under a real
 # window manager (openbox) on an X server of its own: the program is started COUNT
 # times at the scale factor given, and each time the game's window, the map (from a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # CTest's emulator for the cross-built Windows tests: runs a Windows program under Wine.
 #   tests/wine-run.sh <program.exe> [arguments...]
 # KVARBELO_WINEPREFIX names the Wine prefix (made on first use), KVARBELO_WINEPATH

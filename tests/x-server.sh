@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Runs a command with an X server of its own (Xvfb, 1280 x 1024, or the screen
 # KVARBELO_X_SCREEN names, as Xvfb's -screen does: 1920x1080x24), and ends the
 # server after it; the command's exit status is the script's.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+
 """Plays the full win through the desktop accessibility interface (AT-SPI), as a
 screen reader would, from outside the game's process: it lists the options,
 reads the pane, presses options by their accessible action and prints what the

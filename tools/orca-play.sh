@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Plays the game from the keyboard with the Orca screen reader listening, and
 # prints what Orca says (from its debug log; no sound is needed). A manual
 # check, not part of the test suite. Needs Debian's orca, openbox and xdotool.

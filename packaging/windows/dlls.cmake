@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Installs the DLLs the Windows program loads, beside it (install(SCRIPT), with the
 # KVARBELO_ variables set before it by packaging/windows/CMakeLists.txt).
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Run by CPack on the staged files before it packs the zip and the installer, which keep
 # each file's time: every file and folder gets SOURCE_DATE_EPOCH (the last commit's time,
 # which ./kvarbelo.sh sets), not the time it was built at.

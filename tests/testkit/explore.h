@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Walks the whole story: every configuration a player can reach from a fresh

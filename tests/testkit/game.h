@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A real game window for tests: shown offscreen, driven by real clicks, read as a player reads it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Roads through the story, as the buttons a player clicks.

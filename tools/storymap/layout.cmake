@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
 # Fails when the committed layout is not Graphviz's layout of the committed story map.
 #   cmake -DDOT=<Graphviz's dot> -DMAP=<docs/storymap.dot> -DLAYOUT=<docs/storymap.json> -P layout.cmake
 # The layout names the Graphviz that made it (graphviz_version, which ./kvarbelo.sh map adds).
