@@ -15,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    matchWithoutTheJitOnMinGW();
     drawFontsWithFreeType();
     holdStartupMessages();
     QApplication application(argc, argv);

@@ -152,6 +152,13 @@ void drawFontsWithFreeType()
 #endif
 }
 
+void matchWithoutTheJitOnMinGW()
+{
+#ifdef Q_CC_MINGW
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+}
+
 void holdStartupMessages()
 {
     qInstallMessageHandler(holdStartupMessage);

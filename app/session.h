@@ -17,6 +17,14 @@ class QWidget;
 // exists; a platform the player names (QT_QPA_PLATFORM, -platform) is left alone.
 void drawFontsWithFreeType();
 
+// With MinGW's GCC, regular expressions are matched without Qt's JIT. That compiler keeps
+// thread_local variables in storage of its own, which it frees as a thread ends, before their
+// destructors have run (GCC bug 80816). Qt keeps the JIT's stack in one: a thread that has matched
+// a regular expression (the record's worker does when Qt follows a symbolic link, or a test's
+// message handler matches its warning) reads freed memory as it ends, and crashes, or leaves a
+// lock taken that the program's exit then waits for for ever. Call before any is used.
+void matchWithoutTheJitOnMinGW();
+
 // Holds back Qt's messages while the application object starts. When no platform
 // can start (no display to open) the program ends with exit status 1, instead of
 // Qt's abort, and two lines: each platform tried and why it could not start, and

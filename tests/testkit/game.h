@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "WrapButton.h"
 #include "scratchhome.h"
+#include "session.h"
 #include "snapshot.h"
 
 #include <QPlainTextEdit>
@@ -16,6 +17,9 @@
 
 #include <functional>
 #include <memory>
+
+// As the game's main() does, before any regular expression: before the program's own main().
+inline const bool kMatchingWithoutTheJit = (matchWithoutTheJitOnMinGW(), true);
 
 // Qt's offscreen platform has no window manager: it warns each time a shown window fixes
 // its size (the message window, whenever it opens), a window is raised (the map, the help)
