@@ -293,17 +293,16 @@ void TestSurroundings::quittingFromEveryWindow_data()
 }
 
 // Ctrl+Q ends the game, saving, from every window, in the Russian layout too (Ctrl+Й,
-// as Qt gives it when the desktop has no Latin layout).
+// as Qt gives it when the desktop has no Latin layout). The keys go to the focus, as a keyboard's
+// do, and no event loop runs between them. QtTest's keys to a window run one after each: on
+// Windows that run uses up the wake-up which quitting leaves for the open dialogs' loops, so they
+// wait on for a message, and the key's release goes to a window that closing has deleted.
 void TestSurroundings::quittingFromEveryWindow()
 {
     QFETCH(QString, window);
-#ifdef Q_OS_WIN
-    // Under Wine, Ctrl+Q in the question the book asks does not end the game, and the walk
-    // through the windows after it crashes: an open fault, not yet tried on a real Windows.
-    QSKIP("Ctrl+Q from the other windows is not yet right under Wine: an open fault");
-#endif
-    const auto ctrlQ
-        = [](CompanionGame &, QWidget *open) { QTest::keyClick(open->windowHandle(), Qt::Key_Q, Qt::ControlModifier); };
+    const auto ctrlQ = [](CompanionGame &, QWidget *) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    };
     QVERIFY(endsFromWindow(window, ctrlQ));
     const auto ctrlShortI = [](CompanionGame &, QWidget *) {
         QKeyEvent press(QEvent::KeyPress, 0x419, Qt::ControlModifier, u"й"_s);
