@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +33,18 @@ namespace {
 constexpr int kStaleLockMs = 10000;
 // How long a save waits for another game's.
 constexpr int kLockWaitMs = 2000;
+#ifdef Q_OS_WIN
+// Another game may be reading the file as this one saves (its watcher has seen a save, its player
+// opens the book), and on Windows a file open for reading cannot be replaced ("Access denied": Qt
+// opens files there without FILE_SHARE_DELETE, and Wine's MoveFileEx replaces no open file even
+// with it). A read of a few kilobytes is over at once: there the save is tried again, for half a
+// second.
+constexpr int kSaveTries = 25;
+constexpr int kSaveRetryMs = 20;
+#else
+constexpr int kSaveTries = 1; // a rename over a file open for reading just works
+constexpr int kSaveRetryMs = 0;
+#endif
 
 // JSON numbers are doubles; counts and the format are whole and positive.
 std::optional<qint64> wholeNumber(const QJsonValue &value)
@@ -439,20 +452,26 @@ bool EndingsRecord::save()
     else
         object.remove(u"mapMaximized"_s);
 
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    // QSaveFile buffers what it is given, so a full disk shows first when it flushes, and
-    // Qt 6.4's commit() would then still rename the short file into place: the old file
-    // stays unless every byte is out.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
+    for (int tries = 1;; ++tries) {
+        QSaveFile file(path());
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(file.errorString());
+        // QSaveFile buffers what it is given, so a full disk shows first when it flushes, and
+        // Qt 6.4's commit() would then still rename the short file into place: the old file
+        // stays unless every byte is out.
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        if (file.commit())
+            break;
+        // A commit that failed has removed what it wrote: it is written again.
+        if (file.error() != QFileDevice::RenameError || tries == kSaveTries)
+            return fail(file.errorString());
+        QThread::msleep(kSaveRetryMs);
     }
-    if (!file.commit())
-        return fail(file.errorString());
     // Forgotten, the record leaves nothing of the old file behind either.
     if (changes().forgotten)
         QFile::remove(QDir(m_folder).filePath(QLatin1String(kFormat1Copy)));

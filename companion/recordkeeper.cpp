@@ -8,6 +8,9 @@
 
 #include <optional>
 
+// How long the record's folder is still before another game's save there is read.
+constexpr int kSettleMs = 100;
+
 // Lives in the keeper's thread and owns the record's file there. Every change it is handed is
 // saved as soon as the ones already waiting in its queue have joined it.
 class RecordWorker : public QObject
@@ -56,6 +59,8 @@ public:
             m_record->save();
         delete m_watcher;
         m_watcher = nullptr;
+        delete m_settled;
+        m_settled = nullptr;
     }
 
 private:
@@ -68,12 +73,7 @@ private:
 
     void report()
     {
-#ifndef Q_OS_WIN
-        // On Windows a read made the moment another game renames its save into place fails that
-        // rename ("Access denied": Qt opens files there without FILE_SHARE_DELETE), so there the
-        // other games' endings come in with the next save, which reads the file under the lock.
         watch();
-#endif
         const RecordKeeper::Report report{
             m_record->contents(), m_taken, m_record->hasUnsavedChanges(), m_record->cannotSave()};
         QMetaObject::invokeMethod(
@@ -89,9 +89,16 @@ private:
             return;
         if (!m_watcher) {
             m_watcher = new QFileSystemWatcher(this);
+            // A save is a burst of changes (the lock, the new file, the rename, the lock's end):
+            // the file is read once the folder has been still for a moment, not in the middle,
+            // where on Windows the read would keep that save from replacing the file.
+            m_settled = new QTimer(this);
+            m_settled->setSingleShot(true);
+            m_settled->setInterval(kSettleMs);
+            connect(m_settled, &QTimer::timeout, this, &RecordWorker::refresh);
             connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
                 watch();
-                refresh();
+                m_settled->start();
             });
         }
         if (!m_watcher->directories().isEmpty())
@@ -104,6 +111,7 @@ private:
     RecordKeeper *const m_keeper;
     std::optional<EndingsRecord> m_record;
     QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_settled = nullptr;
     quint64 m_taken = 0;
     bool m_saveQueued = false;
 };

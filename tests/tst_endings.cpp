@@ -27,6 +27,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -118,6 +121,7 @@ private slots:
 
     // The record on its own.
     void twoGamesSavingInTurnKeepBoth();
+    void aSaveWaitsOutAnotherGamesRead();
     void aFailedSaveKeepsItsEndingsForTheNext();
     void aNearlyFullDiskKeepsTheRecord();
     void aLockFolderIsNoLock();
@@ -220,6 +224,27 @@ void TestEndings::twoGamesSavingInTurnKeepBoth()
 
 // A disk that was full, or a folder that was not there to write: nothing found in
 // the meantime is lost once it can be written again.
+// Another game reads the file the moment this one saves (its watcher has seen the save), and on
+// Windows a file open for reading cannot be replaced: the save waits that read out.
+void TestEndings::aSaveWaitsOutAnotherGamesRead()
+{
+    QTemporaryDir folder;
+    EndingsRecord record(folder.path());
+    QVERIFY(record.reach(u"A"_s, kMonday));
+    QVERIFY(record.save());
+    QFile reading(record.path());
+    QVERIFY(reading.open(QIODevice::ReadOnly));
+    std::thread other([&reading] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reading.close();
+    });
+    QVERIFY(record.reach(u"B"_s, kTuesday));
+    const bool saved = record.save();
+    other.join();
+    QVERIFY(saved);
+    QCOMPARE(EndingsRecord(folder.path()).ending(u"B"_s).times, 1);
+}
+
 void TestEndings::aFailedSaveKeepsItsEndingsForTheNext()
 {
     QTemporaryDir scratch;
@@ -840,9 +865,6 @@ void TestEndings::theNewEndingIsAnnounced()
 // the announcement (tst_endings_atspi runs this under one); the view is the same without.
 void TestEndings::twoGamesAnnounceWhatTheFileHolds()
 {
-#ifdef Q_OS_WIN
-    QSKIP("on Windows the record does not watch its folder: another game's endings come with the next save");
-#endif
     const bool listening = QAccessible::isActive();
     const auto announced = [&](const Game &game) {
         const QString said = endDescription(game).section(u'\n', -1);
