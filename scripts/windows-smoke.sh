@@ -8,7 +8,8 @@
 # starts the installed game with Windows' own platform under Xvfb, finds its window by the
 # title in that language, answers the first question, keeps a screenshot and compares its
 # passage with the Linux one of the same edition, closes the window (the program must end
-# with status 0), uninstalls silently and checks that nothing is left.
+# with status 0), starts it again and types Ctrl+Q in the question the endings book asks (it
+# must end so too), uninstalls silently and checks that nothing is left.
 #   scripts/windows-smoke.sh <kvarbelo-...-win64-setup.exe> [screenshot.png]
 # The screenshot is the Russian one; the English one is kept beside it as ...-en.png.
 set -euo pipefail
@@ -29,11 +30,13 @@ fi
 
 work=$(mktemp -d)
 export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# Under set -e a command that fails here would end the script with status 1 after all went
+# well: wineserver --kill fails where play() has already stopped the server.
 cleanup() {
     for prefix in "$work"/wine-*; do
-        [[ -d $prefix ]] && WINEPREFIX=$prefix wineserver --kill 2>/dev/null
+        if [[ -d $prefix ]]; then WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true; fi
     done
-    [[ -n ${openbox:-} ]] && kill "$openbox" 2>/dev/null
+    if [[ -n ${openbox:-} ]]; then kill "$openbox" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,9 +55,35 @@ unset LANGUAGE
 openbox >/dev/null 2>&1 &
 openbox=$!
 
-# play LOCALE TITLE LINUX-SCREENSHOT SCREENSHOT: one user, from installing to uninstalling.
+# The id of the visible window whose name matches NAME, once there is one; none if the game
+# ends first or a minute goes by.
+#   find_window NAME GAME-PID
+find_window() {
+    local window=
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && break
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+# Waits for the game to end, half a minute at most; fails, with its log, unless it ends with status 0.
+#   ends_with_0 GAME-PID LOG WHAT
+ends_with_0() {
+    local status=0
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "the game did not end when $3"
+    wait "$1" || status=$?
+    [[ $status -eq 0 ]] || { cat "$2" >&2; fail "the game ended with status $status when $3"; }
+}
+
+# play LOCALE TITLE BOOK-TITLE LINUX-SCREENSHOT SCREENSHOT: one user, from installing to uninstalling.
 play() {
-    local locale=$1 title=$2 linux_shot=$3 shot=$4
+    local locale=$1 title=$2 book_title=$3 linux_shot=$4 shot=$5
     # The user's locale for Wine, and a UTF-8 one for xdotool, which matches the title in it.
     export WINEPREFIX=$work/wine-$locale LC_ALL=$locale LANG=$locale
     echo "== $installer, for a user in $locale"
@@ -90,14 +119,10 @@ play() {
     wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "no uninstall entry $uninstall_key"
     echo "   installed: $(cd "$home" && find . -type f | wc -l) files, $(du -sh "$home" | cut -f1), Start-menu entry \"$title\", uninstaller"
 
-    local log=$work/game-$locale.log window= game
+    local log=$work/game-$locale.log window game
     wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
     game=$!
-    for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tail -n 1) && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
+    window=$(find_window "^$title\$" "$game")
     [[ -n $window ]] || { cat "$log" >&2; fail "no window named $title"; }
     sleep 1
     # The fourth answer to the first question, at client 8,368, as in the Linux screenshot.
@@ -119,15 +144,31 @@ play() {
 
     # Closed as the title bar's close button does: the window manager asks the window.
     xdotool windowactivate --sync "$window" key alt+F4
-    local status=0
-    for _ in $(seq 300); do
-        kill -0 "$game" 2>/dev/null || break
+    ends_with_0 "$game" "$log" "its window was closed"
+    echo "   closed; the game ended with status 0"
+
+    # Ctrl+Q from a dialog's own question, two event loops deep: the book (Ctrl+H) lists the
+    # ending just reached, Tab goes to its button that forgets them, and Space asks first.
+    wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
+    game=$!
+    window=$(find_window "^$title\$" "$game")
+    [[ -n $window ]] || { cat "$log" >&2; fail "no window named $title, started again"; }
+    xdotool windowactivate --sync "$window" key ctrl+h
+    local book="^$book_title - $title\$"
+    [[ -n $(find_window "$book" "$game") ]] || fail "Ctrl+H showed no window named ${book_title} - $title"
+    xdotool key Tab
+    sleep 0.5
+    xdotool key space
+    local asked=0
+    for _ in $(seq 100); do
+        asked=$(xdotool search --onlyvisible --name "$book" 2>/dev/null | wc -l)
+        ((asked == 2)) && break
         sleep 0.1
     done
-    kill -0 "$game" 2>/dev/null && fail "the game did not end when its window was closed"
-    wait "$game" || status=$?
-    [[ $status -eq 0 ]] || { cat "$log" >&2; fail "the game ended with status $status"; }
-    echo "   closed; the game ended with status 0"
+    ((asked == 2)) || fail "the book asked no question"
+    xdotool key ctrl+q
+    ends_with_0 "$game" "$log" "Ctrl+Q was typed in the book's question"
+    echo "   Ctrl+Q in the book's question: the game ended with status 0"
 
     wine "C:\\Program Files\\Kvarbelo\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
     # The uninstaller runs on from a copy of itself: wait for it.
@@ -141,6 +182,6 @@ play() {
     wineserver --kill
 }
 
-play ru_RU.UTF-8 Кварбело docs/screenshot.png "$shot"
-play en_US.UTF-8 Kvarbelo docs/screenshot-en.png "${shot%.png}-en.png"
+play ru_RU.UTF-8 Кварбело Концовки docs/screenshot.png "$shot"
+play en_US.UTF-8 Kvarbelo Endings docs/screenshot-en.png "${shot%.png}-en.png"
 echo "windows-smoke: all good"
