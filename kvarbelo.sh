@@ -123,19 +123,25 @@ case "$command" in
         ;;
     bench)
         deps bench
-        # A Release build of its own; the later -DCMAKE_BUILD_TYPE wins over configure's. Without
-        # the precompiled header: each file compiled with only what it includes (CMakeLists.txt).
-        build_dir=$build_dir-release
-        configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-        build
+        if [[ ${KVARBELO_BENCH_QUICK:-0} == 0 ]]; then
+            # A Release build of its own, to measure; the later -DCMAKE_BUILD_TYPE wins over configure's.
+            build_dir=$build_dir-release
+            configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKVARBELO_BENCH=ON
+            build
+        else
+            # Measuring nothing, it runs from the suite's build, which has the benchmarks too.
+            configure
+            build kvarbelo_bench
+        fi
         exec "$build_dir/bench/kvarbelo_bench"
         ;;
     sanitize)
         # Any report fails its test: errors abort, leaks fail the exit.
         deps test
         build_dir=${KVARBELO_SANITIZE_BUILD_DIR:-build-sanitize}
-        # The suite's own targets: the benchmarks are not run under the sanitizers.
-        configure -DKVARBELO_SANITIZE=ON -DKVARBELO_BENCH=OFF
+        # The suite's own targets: the benchmarks are not run under the sanitizers. Without the
+        # precompiled header: each file compiled with only what it includes (CMakeLists.txt).
+        configure -DKVARBELO_SANITIZE=ON -DKVARBELO_BENCH=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
         build
         UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;

@@ -108,14 +108,15 @@ int main(int argc, char *argv[])
 
     Table table;
     std::printf("%s\n",
-        qUtf8Printable(u"Кварбело bench%1, in %6: Release, no session bus; start-up offscreen %2 rounds x %3 runs and"
+        qUtf8Printable(u"Кварбело bench%1, in %6: %7 build, no session bus; start-up offscreen %2 rounds x %3 runs and"
                        " on X11 %4 pairs, clicks offscreen median of %5"_s
                            .arg(quick ? u" (QUICK: the figures mean nothing)"_s : QString())
                            .arg(start.rounds)
                            .arg(start.runsPerRound)
                            .arg(x11.pairs)
                            .arg(clickRepeats)
-                           .arg(currentLanguage() == Language::English ? u"English"_s : u"Russian"_s)));
+                           .arg(currentLanguage() == Language::English ? u"English"_s : u"Russian"_s)
+                           .arg(QLatin1String(KVARBELO_BUILD_TYPE))));
     table.add(
         {QString(), u"game"_s, u"baseline"_s, u"empty"_s, u"game/baseline"_s, u"game/empty"_s, u"target"_s, u"met"_s});
 
