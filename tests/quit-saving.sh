@@ -22,6 +22,11 @@ library=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
+# xdotool reads the title's letters in the locale's encoding, and in the C locale (a fresh
+# Debian, a chroot) no search matches: a UTF-8 locale, and no LANGUAGE, so that the game starts
+# in Russian whatever the machine's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 setxkbmap -layout us
 
 fail() {
@@ -49,7 +54,9 @@ for way in ctrl+q TERM HUP; do
     record=$XDG_DATA_HOME/kvarbelo/endings.json
     KVARBELO_SLOW_SYNC_MS=500 LD_PRELOAD=$library "$program" &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name '^Кварбело$' | head -n 1)
+    # Not for ever: a window that never comes fails the test.
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Кварбело$' | head -n 1) || true
+    [[ -n $window ]] || fail "the window never came"
     # The first answer, a wrong one: an ending.
     xdotool windowfocus --sync "$window" key 1
     until_ saved Button0Var1Click || fail "the first ending was never saved"

@@ -94,6 +94,11 @@ bool onTheAccessibilityBus()
 QString askFromOutside(const QStringList &arguments)
 {
     QProcess gdbus;
+    // gdbus prints the names in the locale's encoding, '?' for each letter in the C locale (a
+    // fresh Debian, a chroot); what it prints is read as UTF-8.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    gdbus.setProcessEnvironment(environment);
     gdbus.start(u"gdbus"_s, arguments);
     if (!QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }, 20000)) {
         gdbus.kill();

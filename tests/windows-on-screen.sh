@@ -56,6 +56,11 @@ read -r area_x area_y area_w area_h <<<"$area"
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_DATA_HOME/kvarbelo" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=disabled:
+# The windows are found by their titles' letters, which xdotool reads in the locale's encoding;
+# in the C locale (a fresh Debian, a chroot) no search matches: a UTF-8 locale, and no LANGUAGE,
+# so that the game starts in Russian whatever the machine's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 # The frame of a window, as "x y width height", once it has stayed the same for a third of a second.
 settled_frame() {
