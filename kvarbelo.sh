@@ -130,6 +130,7 @@ case "$command" in
             build
         else
             # Measuring nothing, it runs from the suite's build, which has the benchmarks too.
+            deps test
             configure
             build kvarbelo_bench
         fi

@@ -222,8 +222,6 @@ void TestEndings::twoGamesSavingInTurnKeepBoth()
     QVERIFY(!QFile::exists(folder.filePath(u"endings.json.lock"_s)));
 }
 
-// A disk that was full, or a folder that was not there to write: nothing found in
-// the meantime is lost once it can be written again.
 // Another game reads the file the moment this one saves (its watcher has seen the save), and on
 // Windows a file open for reading cannot be replaced: the save waits that read out.
 void TestEndings::aSaveWaitsOutAnotherGamesRead()
@@ -245,6 +243,8 @@ void TestEndings::aSaveWaitsOutAnotherGamesRead()
     QCOMPARE(EndingsRecord(folder.path()).ending(u"B"_s).times, 1);
 }
 
+// A disk that was full, or a folder that was not there to write: nothing found in
+// the meantime is lost once it can be written again.
 void TestEndings::aFailedSaveKeepsItsEndingsForTheNext()
 {
     QTemporaryDir scratch;
