@@ -35,7 +35,7 @@ void TForm1::Button3Var1Click()
         showOptions({ButtonGameOver});
         Memo1->clear();
         writeLines(kMonsterDialogue);
-        writeLines({QT_TR_NOOP("И чудовище съело Васю.")});
+        writeLines({QT_TRANSLATE_NOOP("TForm1", "И чудовище съело Васю.")});
     }
 }
 
@@ -44,7 +44,7 @@ void TForm1::Button3Var2Click()
     hideOptions({Button3Var1, Button3Var4, Button3Var2, Button3Var3});
     showOptions({Button3Lev3Var1, Button3Lev3Var2});
     Memo1->clear();
-    writeLines({QT_TR_NOOP("Через час чудище не выдержало и убежало. Путь свободен! Куда дальше?")});
+    writeLines({QT_TRANSLATE_NOOP("TForm1", "Через час чудище не выдержало и убежало. Путь свободен! Куда дальше?")});
 }
 
 void TForm1::Button3Var4Click()
@@ -54,8 +54,8 @@ void TForm1::Button3Var4Click()
     showOptions({ButtonGameOver});
     Memo1->clear();
     writeLines({
-        QT_TR_NOOP("Чудовище настигло Васю, разорвало на куски и съело самый крупный."),
-        QT_TR_NOOP("Мораль: не убегайте от чудовищ, они все равно быстрее."),
+        QT_TRANSLATE_NOOP("TForm1", "Чудовище настигло Васю, разорвало на куски и съело самый крупный."),
+        QT_TRANSLATE_NOOP("TForm1", "Мораль: не убегайте от чудовищ, они все равно быстрее."),
     });
 }
 
@@ -66,7 +66,7 @@ void TForm1::Button3Lev1Var1Click()
         {Button3Var1, Button3Var2, Button3Var3, Button3Var4, Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
     showOptions({Button3Lev2Var1, Button3Lev2Var2});
     Memo1->clear();
-    writeLines({QT_TR_NOOP(
+    writeLines({QT_TRANSLATE_NOOP("TForm1",
         "- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?")});
 }
 
@@ -75,7 +75,8 @@ void TForm1::Button3Lev1Var3Click()
     hideOptions({Button3Lev1Var1, Button3Lev1Var2, Button3Lev1Var3});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({QT_TR_NOOP("Маневр не прошел, у чудища оказалось скользкое горло. Копец Васеньке...")});
+    writeLines(
+        {QT_TRANSLATE_NOOP("TForm1", "Маневр не прошел, у чудища оказалось скользкое горло. Копец Васеньке...")});
 }
 
 void TForm1::Button3Lev2Var2Click()
@@ -84,9 +85,9 @@ void TForm1::Button3Lev2Var2Click()
     showOptions({ButtonGameOver});
     Memo1->clear();
     writeLines({
-        QT_TR_NOOP("- Ну, не будешь так не будешь, - сказало чудовище и улеглось спать."),
-        QT_TR_NOOP("Зря, милейший! Васёк и так мучается, а вы ему жизнь усложняете. Нехорошо!"),
-        QT_TR_NOOP("В общем, вы проиграли. Возвращайтесь и сделайте правильный выбор."),
+        QT_TRANSLATE_NOOP("TForm1", "- Ну, не будешь так не будешь, - сказало чудовище и улеглось спать."),
+        QT_TRANSLATE_NOOP("TForm1", "Зря, милейший! Васёк и так мучается, а вы ему жизнь усложняете. Нехорошо!"),
+        QT_TRANSLATE_NOOP("TForm1", "В общем, вы проиграли. Возвращайтесь и сделайте правильный выбор."),
     });
 }
 
@@ -107,5 +108,5 @@ void TForm1::Button3Lev3Var2Click()
     hideOptions({Button3Lev3Var1, Button3Lev3Var2});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({QT_TR_NOOP("Не нашли вы другой путь, перезапустите игру и идите уж обратно.")});
+    writeLines({QT_TRANSLATE_NOOP("TForm1", "Не нашли вы другой путь, перезапустите игру и идите уж обратно.")});
 }

@@ -31,7 +31,7 @@ void TForm1::Button1Lev1Var2Click()
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({QT_TR_NOOP(
+    writeLines({QT_TRANSLATE_NOOP("TForm1",
         "Вы забили незнакомца до смерти и вас посадили в тюрьму. Между прочим, это даже не было самообороной. Эх, какой же вы кровожадный, а Васечка и мучается...")});
 }
 
@@ -40,7 +40,7 @@ void TForm1::Button1Lev1Var3Click()
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({QT_TR_NOOP(
+    writeLines({QT_TRANSLATE_NOOP("TForm1",
         "Едва Вася сделал шаг, незнакомец набросился на него и разорвал на куски. Мелкие куски. Вот тебе и сходил Вася за хлебушком...")});
 }
 
@@ -50,8 +50,8 @@ void TForm1::Button1Lev1Var4Click()
     showOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3});
     Memo1->clear();
     writeLines({
-        QT_TR_NOOP("\"Иди ты...\""),
-        QT_TR_NOOP("Что делать дальше?"),
+        QT_TRANSLATE_NOOP("TForm1", "\"Иди ты...\""),
+        QT_TRANSLATE_NOOP("TForm1", "Что делать дальше?"),
     });
 }
 
@@ -70,13 +70,14 @@ void TForm1::Button1Lev2Var2Click()
     showOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     Memo1->clear();
     writeLines({
-        QT_TR_NOOP(
+        QT_TRANSLATE_NOOP("TForm1",
             "Вася издавна был чемпионом города по игре в гляделки. Он мог часами глядеть врагу в глаза, потому что мог спать с открытыми глазами. Он переиграл последнего противника еще в десятом классе, поэтому уже успел соскучиться по соперникам. Надо сказать, что незнакомец тоже был не прост. Когда Большой Колокол разбудил город в двенадцать ночи, незнакомец не выдержал и сказал:"),
-        QT_TR_NOOP("- Ну что ж, вы мне подходите."),
-        QT_TR_NOOP("Не отрывая глаз от глаз Васи, он вытащил из кармана длинную синюю конечность и продолжил:"),
-        QT_TR_NOOP(
+        QT_TRANSLATE_NOOP("TForm1", "- Ну что ж, вы мне подходите."),
+        QT_TRANSLATE_NOOP(
+            "TForm1", "Не отрывая глаз от глаз Васи, он вытащил из кармана длинную синюю конечность и продолжил:"),
+        QT_TRANSLATE_NOOP("TForm1",
             "- Я вижу, что вы обладаете мощным взглядом. Он станет вашим оружием. А поможет вам вот это. Это - Кварбело. Сейчас я хочу, чтобы вы пошли к Черту на Кулички и победили его. Вы играли в Диабло?.. По глазам вижу, что да. Итак, я даю вам вот эту ногу, вы идете к черту и забираете у него любой ценой вторую такую же ногу, потому что моя лошадь уже хромает."),
-        QT_TR_NOOP(
+        QT_TRANSLATE_NOOP("TForm1",
             "Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках были только 5 булок хлеба и Кварбело."),
         kRoarFromTheRight,
     });
@@ -89,10 +90,10 @@ void TForm1::Button1Lev2Var3Click()
     showOptions({Button1Lev3Var1, Button1Lev3Var2});
     Memo1->clear();
     writeLines({
-        QT_TR_NOOP("Съев все пять булок, незнакомец сказал:"),
-        QT_TR_NOOP("- Вы интересный человек. Я дарю вам за это мою Кварбело."),
-        QT_TR_NOOP("С этими словами он вытащил из кармана длинную синюю конечность и дал Васе."),
-        QT_TR_NOOP(
+        QT_TRANSLATE_NOOP("TForm1", "Съев все пять булок, незнакомец сказал:"),
+        QT_TRANSLATE_NOOP("TForm1", "- Вы интересный человек. Я дарю вам за это мою Кварбело."),
+        QT_TRANSLATE_NOOP("TForm1", "С этими словами он вытащил из кармана длинную синюю конечность и дал Васе."),
+        QT_TRANSLATE_NOOP("TForm1",
             "- Я хочу, чтобы вы пошли к Черту на Кулички и забрали у него вторую такую же. Потому что на трехногой лошади далеко не уедешь. Когда вы мне отдадите обе ноги, я вам щедро заплачу. Договорились?"),
     });
 }
@@ -103,7 +104,7 @@ void TForm1::Button1Lev3Var1Click()
     showOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
     Memo1->clear();
     writeLines({
-        QT_TR_NOOP(
+        QT_TRANSLATE_NOOP("TForm1",
             "Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках была только Кварбело."),
         kRoarFromTheRight,
     });
@@ -114,5 +115,5 @@ void TForm1::Button1Lev3Var2Click()
     hideOptions({Button1Lev3Var1, Button1Lev3Var2});
     showOptions({ButtonGameOver});
     Memo1->clear();
-    writeLines({QT_TR_NOOP("Ну, нет так нет.")});
+    writeLines({QT_TRANSLATE_NOOP("TForm1", "Ну, нет так нет.")});
 }
