@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <cstring>
+
 #ifdef KVARBELO_X11
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -27,8 +29,6 @@
 #endif
 
 using namespace Qt::StringLiterals;
-
-bool HasBread = true;
 
 namespace {
 
@@ -56,11 +56,6 @@ public:
         }
     }
 };
-
-constexpr char kOpeningQuestion[] = QT_TRANSLATE_NOOP("TForm1",
-    "Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд.");
-constexpr char kWrongAnswer[] = QT_TRANSLATE_NOOP("TForm1",
-    "Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик.");
 
 // The message window stands centred on the screen (Qt would centre it over the game window).
 class MessageBox : public QMessageBox
@@ -170,17 +165,8 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setTabChangesFocus(true);
     Memo1->setAccessibleName(tr("Текст"));
 
-    for (const OptionRow &row : kOptionCatalogue) {
-        auto *button = new WrapButton(row.caption, this);
-        button->setObjectName(QLatin1String(row.name));
-        button->setGeometry(row.geometry);
-        button->setWordWrap(row.wordWrap);
-        button->setVisible(row.visibleAtStart);
-        connect(button, &QAbstractButton::clicked, this, [this, &row, button] { choose(row, button); });
-        this->*row.member = button;
-    }
-
-    FormCreate();
+    // The buttons are made as their options are first shown (a scene shows at most nine).
+    draw();
     followScene();
     QAccessible::installActivationObserver(this);
 #ifdef KVARBELO_X11
@@ -195,31 +181,101 @@ TForm1::~TForm1()
     QAccessible::removeActivationObserver(this);
 }
 
-void TForm1::hideOptions(std::initializer_list<WrapButton *> buttons)
+QStringList shownNames(const GameState &state)
 {
-    for (WrapButton *button : buttons) {
-        m_changes += button->isHidden() ? 0 : 1;
-        button->setVisible(false);
-    }
+    QStringList names;
+    for (const Option option : state.shownOptions())
+        names << QLatin1String(kOptionCatalogue[std::size_t(option)].name);
+    return names;
 }
 
-void TForm1::showOptions(std::initializer_list<WrapButton *> buttons)
+bool isShown(const GameState &state, QAnyStringView name)
 {
-    for (WrapButton *button : buttons) {
-        m_changes += button->isHidden() ? 1 : 0;
-        button->setVisible(true);
-    }
+    const QByteArray latin = name.toString().toLatin1();
+    const OptionRow *row = optionNamed(std::string_view(latin.constData(), std::size_t(latin.size())));
+    return row && state.isShown(row->option);
 }
 
-void TForm1::choose(const OptionRow &row, WrapButton *option)
+QList<WrapButton *> TForm1::buttons() const
 {
-    const int changes = m_changes;
-    if (row.action)
-        (this->*row.action)();
-    if (m_changes != changes)
-        m_madeBy = row.actionName;
+    QList<WrapButton *> made;
+    for (WrapButton *button : m_buttons) {
+        if (button)
+            made << button;
+    }
+    return made;
+}
+
+WrapButton *TForm1::makeButton(const OptionRow &row)
+{
+    WrapButton *&button = m_buttons[std::size_t(row.option)];
+    if (button)
+        return button;
+    button = new WrapButton(row.caption, this);
+    button->setObjectName(QLatin1String(row.name));
+    button->setGeometry(placeOf(row));
+    button->setWordWrap(row.wordWrap);
+    connect(button, &QAbstractButton::clicked, this, [this, option = row.option, button] { choose(option, button); });
+    // In its place among those made before it: the table's order is the tab order, and the
+    // order of the window's children, which is the order a screen reader lists them in.
+    QWidget *before = Memo1;
+    for (int i = int(row.option) - 1; i >= 0 && before == Memo1; --i) {
+        if (m_buttons[std::size_t(i)])
+            before = m_buttons[std::size_t(i)];
+    }
+    setTabOrder(before, button);
+    for (std::size_t i = std::size_t(row.option) + 1; i < m_buttons.size(); ++i) {
+        if (m_buttons[i]) {
+            button->stackUnder(m_buttons[i]);
+            break;
+        }
+    }
+    return button;
+}
+
+void TForm1::draw(bool writeAfresh)
+{
+    const GameState &scene = state();
+    // As a click action does it: the options left hidden first, then the new ones shown.
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons[i] && !scene.shown.test(i))
+            m_buttons[i]->setVisible(false);
+    }
+    WrapButton *end = scene.ended() || button(ButtonGameOver) ? makeButton(kOptionCatalogue[ButtonGameOver]) : nullptr;
+    if (end) {
+        if (std::strcmp(end->captionSource(), scene.endCaption) != 0)
+            end->setCaption(scene.endCaption);
+        if (end->height() != scene.endHeight)
+            end->setHeight(scene.endHeight);
+    }
+    for (const Option option : scene.shownOptions())
+        makeButton(kOptionCatalogue[std::size_t(option)])->setVisible(true);
+    // The wish pages turn under one passage, which stays as it is.
+    const auto sameText = [](const char *a, const char *b) { return std::strcmp(a, b) == 0; };
+    if (!writeAfresh
+        && std::equal(m_written.cbegin(), m_written.cend(), scene.passage.cbegin(), scene.passage.cend(), sameText))
+        return;
+    m_written = scene.passage;
+    Memo1->clear();
+    for (const char *line : scene.passage)
+        Memo1->appendPlainText(translated(line));
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+}
+
+void TForm1::choose(Option option, WrapButton *button)
+{
+    Story::choose(option);
+    draw();
     followScene();
-    emit optionChosen(option);
+    emit optionChosen(button);
+}
+
+void TForm1::restore(const GameState &state)
+{
+    setState(state);
+    draw(true);
+    presentScene();
 }
 
 QString TForm1::translated(const char *source)
@@ -227,28 +283,14 @@ QString TForm1::translated(const char *source)
     return QCoreApplication::translate("TForm1", source);
 }
 
-void TForm1::writeLines(const QList<const char *> &lines)
-{
-    ++m_changes;
-    // A pane just cleared starts a new passage.
-    if (Memo1->document()->isEmpty())
-        m_passage.clear();
-    for (const char *line : lines) {
-        m_passage << line;
-        Memo1->appendPlainText(translated(line));
-    }
-    Memo1->moveCursor(QTextCursor::End);
-    Memo1->ensureCursorVisible();
-}
-
-void TForm1::showMessage(const QString &text)
+void TForm1::showMessage(const char *text)
 {
     MessageBox box(this);
     box.setWindowTitle(translated(kAppTitle));
     box.setFont(font());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(translated(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
@@ -266,9 +308,7 @@ void TForm1::retranslate()
     // its sources, with the scroll and the caret at the end as after any choice.
     setWindowTitle(translated(kAppTitle));
     Memo1->setAccessibleName(tr("Текст"));
-    const QList<const char *> passage = m_passage;
-    Memo1->clear();
-    writeLines(passage);
+    draw(true);
     if (QAccessible::isActive() && m_described)
         describeScene(m_described);
 }
@@ -278,62 +318,4 @@ void TForm1::closeEvent(QCloseEvent *event)
     // Closing the game while another window stands over it closes that too, so the program ends.
     closeModalWindows();
     QWidget::closeEvent(event);
-}
-
-void TForm1::FormCreate()
-{
-    HasBread = true;
-    writeLines({kOpeningQuestion});
-}
-
-void TForm1::Button0Var1Click()
-{
-    hideOptions({Button0Var1, Button0Var2, Button0Var3, Button0Var4});
-    showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({kWrongAnswer});
-}
-
-void TForm1::Button0Var2Click()
-{
-    hideOptions({Button0Var1, Button0Var2, Button0Var3, Button0Var4});
-    showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({kWrongAnswer});
-}
-
-void TForm1::Button0Var3Click()
-{
-    hideOptions({Button0Var1, Button0Var2, Button0Var3, Button0Var4});
-    showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({kWrongAnswer});
-}
-
-void TForm1::Button0Var4Click()
-{
-    hideOptions({Button0Var1, Button0Var2, Button0Var3, Button0Var4});
-    showOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
-    Memo1->clear();
-    writeLines({
-        QT_TRANSLATE_NOOP("TForm1",
-            "Именно такой вопрос был задан нашему герою, но Квакенко не принял его правильный ответ, а начал вдруг прыгать и скакать, крича что-то несусветное и тыча в глаза герою чем-то синим и вонючим. \"ААА!\" - вскричал герой и проснулся."),
-        QT_TRANSLATE_NOOP("TForm1",
-            "День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем называть его Васей, вы не против? Условно нет.) шел домой из магазина, нагруженный пятью булками хлеба. Внезапно из-под земли вылез мужичонка и начал пристально смотреть на нашего героя. \"Интрига\", - подумал Вася."),
-        QT_TRANSLATE_NOOP("TForm1",
-            "Итак, мы продолжаем нашу компьютерную игру на умение баловаться с кнопками \"мыши\". Вопрос: Что делать Васе?"),
-    });
-}
-
-void TForm1::ButtonGameOverClick()
-{
-    if (ButtonGameOver->caption() != translated(kTheEnd))
-        ButtonGameOver->setCaption(kTheEnd);
-    if (ButtonGameOver->height() != 25)
-        ButtonGameOver->setHeight(25);
-    hideOptions({ButtonGameOver});
-    showOptions({Button0Var1, Button0Var2, Button0Var3, Button0Var4});
-    HasBread = true;
-    Memo1->clear();
-    writeLines({kOpeningQuestion});
 }

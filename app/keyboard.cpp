@@ -13,18 +13,17 @@
 //   read-only pane passes the digits on to the window).
 // - TForm1::followScene and presentScene, below: after a click that changes the
 //   scene, the focus goes to the new scene's first option; presentScene does it
-//   unasked when the companion gives a scene back (undo and redo,
-//   companion/snapshot.cpp).
+//   unasked when the companion gives a scene back (undo and redo: TForm1::restore).
 // - WrapButton::keyPressEvent (app/WrapButton.cpp): a button leaves the arrows
 //   to the window instead of moving the focus in tab order, and presses itself
 //   on Enter as on Space.
 // - WrapButton::focusNextPrevChild: a button that an action hides does not pass
 //   the focus on, so the scene being left never moves it.
-// - TForm1::choose (app/Unit1.cpp): a click runs its action, then followScene, then
-//   announces the choice (optionChosen), so the companion sees the focus followScene
-//   has set; the constructor runs followScene once for the opening question.
-// - Qt: Tab and Shift+Tab follow the order the buttons are made in, which is the
-//   layout table's (app/layout.cpp); the pane gives Tab away (setTabChangesFocus).
+// - TForm1::choose (app/Unit1.cpp): a click runs its action, draws the position, then
+//   followScene, then announces the choice (optionChosen), so the companion sees the focus
+//   followScene has set; the constructor runs followScene once for the opening question.
+// - Qt: Tab and Shift+Tab follow the tab order, which TForm1::makeButton keeps the layout
+//   table's (story/layout.cpp) as buttons are made; the pane gives Tab away (setTabChangesFocus).
 
 #include "Unit1.h"
 
@@ -91,9 +90,8 @@ int digitOf(const QKeyEvent *event)
 QList<WrapButton *> TForm1::optionsInReadingOrder() const
 {
     QList<WrapButton *> options;
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *option = this->*row.member;
-        if (!option->isHidden())
+    for (WrapButton *option : m_buttons) {
+        if (option && !option->isHidden())
             options << option;
     }
     std::stable_sort(options.begin(), options.end(),

@@ -3,7 +3,6 @@
 
 #include "clicks.h"
 
-#include "actions.h"
 #include "companion.h"
 #include "endings.h"
 #include "explore.h"
@@ -75,22 +74,22 @@ QList<ActionTiming> measureClicks(int repeats)
 {
     const StoryGraph graph = exploreStory();
 
+    // One row per click action, by its id, in the layout's order.
     QList<ActionTiming> result;
-    for (const NamedAction &named : kActions) {
-        ActionTiming timing;
-        timing.action = QLatin1String(named.name);
-        result << timing;
+    for (const OptionRow &row : kOptionCatalogue) {
+        const QString action = QLatin1String(row.actionName);
+        if (row.actionName
+            && std::none_of(result.cbegin(), result.cend(), [&](const ActionTiming &t) { return t.action == action; }))
+            result << ActionTiming{action, {}};
     }
 
     std::fprintf(stderr, "clicks: %lld transitions, %d repeats each\n", qlonglong(graph.transitions.size()), repeats);
     for (const Transition &transition : graph.transitions) {
-        const Action action = optionRow(transition.button)->action;
+        const char *action = optionRow(transition.button)->actionName;
         if (!action)
             continue; // the inert option
-        const auto named
-            = std::find_if(kActions.begin(), kActions.end(), [&](const NamedAction &a) { return a.action == action; });
-        if (named == kActions.end())
-            qFatal("the action of %s is missing from bench/actions.h", qPrintable(transition.button));
+        const auto named = std::find_if(
+            result.begin(), result.end(), [&](const ActionTiming &t) { return t.action == QLatin1String(action); });
         const QStringList &scene = graph.configurations[transition.from].visible;
         const QStringList &next = graph.configurations[transition.to].visible;
 
@@ -126,7 +125,7 @@ QList<ActionTiming> measureClicks(int repeats)
         };
         // The game goes first in the first repeat, which reads the message.
         alternately(repeats, timeGame, timeFloor);
-        ActionTiming &timing = result[named - kActions.begin()];
+        ActionTiming &timing = *named;
         const ActionTiming measured{
             timing.action, transition.button, median(game), median(floor), transition.messageShown};
         if (timing.button.isEmpty() || measured.ratio() > timing.ratio())
@@ -164,7 +163,7 @@ UndoTiming measureUndo(int repeats)
             game << double(timer.nsecsElapsed()) / 1000.0;
             if (played->lines() != before)
                 qFatal("undo after %s did not give its scene back", qPrintable(road.join(u' ')));
-            worst.largestSnapshotBytes = std::max(worst.largestSnapshotBytes, SceneSnapshot::of(*played->form).bytes());
+            worst.largestSnapshotBytes = std::max(worst.largestSnapshotBytes, qsizetype(played->scene().bytes()));
         };
         auto timeFloor = [&] {
             FloorWindow bare(next, transition.passage);

@@ -27,7 +27,7 @@ public:
         for (const OptionRow &row : kOptionCatalogue) {
             auto *button = new QPushButton(TForm1::translated(row.caption), this);
             button->setObjectName(QLatin1String(row.name));
-            button->setGeometry(row.geometry);
+            button->setGeometry(placeOf(row));
             connect(button, &QAbstractButton::clicked, this, [this] { onClick(); });
         }
         showOnly(visible);

@@ -10,7 +10,6 @@
 #include "median.h"
 #include "recordkeeper.h"
 #include "roads.h"
-#include "snapshot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,7 +49,7 @@ WindowTiming measureWindows(int repeats)
     for (const QStringList &road : {kFullWin, kWishPage4, kKulichkiFed}) {
         CompanionGame game;
         (void)game.play(road);
-        current = SceneSnapshot::of(*game.form).id();
+        current = game.sceneId();
     }
 
     WindowTiming timing;

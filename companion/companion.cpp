@@ -64,9 +64,9 @@ Companion::Companion(TForm1 *window)
     : QObject(window)
     , m_window(window)
     , m_record(EndingsRecord::standardFolder())
-    , m_opening(SceneSnapshot::of(*window))
+    , m_opening(window->state())
     , m_current(m_opening)
-    , m_history([this](const SceneSnapshot &scene) { restore(scene); })
+    , m_history([this](const GameState &scene) { restore(scene); })
 {
     connect(window, &TForm1::optionChosen, this, &Companion::followChoice);
 
@@ -146,8 +146,8 @@ void Companion::addEntries(QMenu *menu) const
 
 void Companion::followChoice(WrapButton *option)
 {
-    const SceneSnapshot before = m_current;
-    const SceneSnapshot after = SceneSnapshot::of(*m_window);
+    const GameState before = m_current;
+    const GameState after = m_window->state();
     if (after == m_opening) {
         // Back at the opening question: a new play, with a history of its own.
         m_history.clear();
@@ -160,9 +160,9 @@ void Companion::followChoice(WrapButton *option)
     emit chosen(option, before);
 }
 
-void Companion::restore(const SceneSnapshot &scene)
+void Companion::restore(const GameState &scene)
 {
-    scene.restore(*m_window);
+    m_window->restore(scene);
     m_current = scene;
     updateActions();
     emit restored();

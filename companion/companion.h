@@ -5,7 +5,7 @@
 
 #include "history.h"
 #include "recordkeeper.h"
-#include "snapshot.h"
+#include "story.h"
 
 #include <QObject>
 
@@ -61,7 +61,7 @@ public:
 signals:
     // A click on an option has been handled: its action has returned, the window
     // has followed the scene and the history has the step. from is the scene it was made in.
-    void chosen(WrapButton *option, const SceneSnapshot &from);
+    void chosen(WrapButton *option, const GameState &from);
     // Undo, redo or a new game has put a scene back.
     void restored();
 
@@ -70,7 +70,7 @@ protected:
 
 private:
     void followChoice(WrapButton *option);
-    void restore(const SceneSnapshot &scene);
+    void restore(const GameState &scene);
     void newGame();
     void updateActions();
     // The context menu from the keyboard, beside the widget with the focus.
@@ -90,8 +90,8 @@ private:
     RecordKeeper m_record;
     std::unique_ptr<Map> m_map;
     std::unique_ptr<Endings> m_endings;
-    const SceneSnapshot m_opening;
-    SceneSnapshot m_current; // the scene the window shows
+    const GameState m_opening;
+    GameState m_current; // the scene the window shows
     UndoHistory m_history;
     bool m_languageFixed = false;
     bool m_languageTaken = false; // the record's, once it has been read

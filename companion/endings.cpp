@@ -5,7 +5,7 @@
 
 #include "endingsbook.h"
 #include "endingtable.h"
-#include "snapshot.h"
+#include "story.h"
 #include "windowaction.h"
 
 #include "Unit1.h"
@@ -56,14 +56,15 @@ bool Endings::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void Endings::followChoice(WrapButton *option, const SceneSnapshot &scene)
+void Endings::followChoice(WrapButton *option, const GameState &scene)
 {
     m_announcement.clear();
     bool changed = m_record.press(option->objectName());
     // An ending shows only the end button, so one shown now is the one this choice reached.
     if (const int ending = scene.ending(); ending >= 0) {
         changed = true;
-        if (m_record.reach(kEndings[size_t(ending)].id(), QDateTime::currentDateTimeUtc()) && QAccessible::isActive())
+        if (m_record.reach(QLatin1String(kEndings[size_t(ending)].id), QDateTime::currentDateTimeUtc())
+            && QAccessible::isActive())
             m_announcement = announcement(found(m_record));
     }
     updateOptions();
@@ -102,7 +103,7 @@ int Endings::found(const RecordView &record)
 {
     int found = 0;
     for (const EndingEntry &ending : kEndings)
-        found += record.ending(ending.id()).times > 0 ? 1 : 0;
+        found += record.ending(QLatin1String(ending.id)).times > 0 ? 1 : 0;
     return found;
 }
 
@@ -122,14 +123,13 @@ void Endings::updateOptions()
         markAction->setChecked(marking);
     }
     // Taken before in this scene: an option that stands in several scenes may lead elsewhere in another.
-    const QString scene = SceneSnapshot::of(*m_window).id() + u' ';
+    const QString scene = idOf(m_window->state()) + u' ';
     const QSet<QString> steps = marking ? m_record.steps() : QSet<QString>();
-    for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *option = m_window->*row.member;
-        const bool marked = steps.contains(scene + QLatin1String(row.name));
+    for (WrapButton *option : m_window->buttons()) {
+        const bool marked = steps.contains(scene + option->objectName());
         option->setMarked(marked);
         QStringList notes;
-        if (option == m_window->ButtonGameOver && !m_announcement.isEmpty())
+        if (option == m_window->button(TForm1::ButtonGameOver) && !m_announcement.isEmpty())
             notes << m_announcement;
         if (marked)
             notes << tr("уже выбирали");

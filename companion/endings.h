@@ -8,7 +8,7 @@
 #include <QObject>
 
 class QAction;
-struct SceneSnapshot;
+struct GameState;
 class TForm1;
 class WrapButton;
 
@@ -33,7 +33,7 @@ public:
     RecordKeeper &record() { return m_record; }
 
     // A click on an option has been handled: its action has returned and the window shows the scene given.
-    void followChoice(WrapButton *option, const SceneSnapshot &scene);
+    void followChoice(WrapButton *option, const GameState &scene);
     // The window shows a scene put back by other means than a click (undo, a new game).
     void followRestore();
 

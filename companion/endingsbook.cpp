@@ -80,7 +80,7 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
 QString EndingsBook::line(int index, const RecordView &record)
 {
     const EndingEntry &entry = kEndings[index];
-    const EndingsRecord::Ending ending = record.ending(entry.id());
+    const EndingsRecord::Ending ending = record.ending(QLatin1String(entry.id));
     const QString number = QString::number(index + 1) + u". "_s;
     const QString win = entry.fullWin ? tr(" — полная победа") : QString();
     if (ending.times == 0)

@@ -10,7 +10,7 @@ namespace {
 class Choice : public QUndoCommand
 {
 public:
-    Choice(const SceneSnapshot &before, const SceneSnapshot &after, const UndoHistory::Restore &restore)
+    Choice(const GameState &before, const GameState &after, const UndoHistory::Restore &restore)
         : m_before(before)
         , m_after(after)
         , m_restore(restore)
@@ -27,8 +27,8 @@ public:
     }
 
 private:
-    const SceneSnapshot m_before;
-    const SceneSnapshot m_after;
+    const GameState m_before;
+    const GameState m_after;
     const UndoHistory::Restore &m_restore;
     bool m_pushed = false;
 };
@@ -45,7 +45,7 @@ UndoHistory::UndoHistory(Restore restore, QObject *parent)
     connect(&m_stack, &QUndoStack::canRedoChanged, this, &UndoHistory::changed);
 }
 
-void UndoHistory::record(const SceneSnapshot &before, const SceneSnapshot &after)
+void UndoHistory::record(const GameState &before, const GameState &after)
 {
     m_stack.push(new Choice(before, after, m_restore));
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "snapshot.h"
+#include "story.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -18,7 +18,7 @@ class UndoHistory : public QObject
     Q_OBJECT
 
 public:
-    using Restore = std::function<void(const SceneSnapshot &)>;
+    using Restore = std::function<void(const GameState &)>;
 
     // The oldest steps are dropped beyond this many.
     static constexpr int kMostSteps = 300;
@@ -27,7 +27,7 @@ public:
 
     // A choice has moved the game from one scene to another; the steps undone
     // before it can no longer be redone.
-    void record(const SceneSnapshot &before, const SceneSnapshot &after);
+    void record(const GameState &before, const GameState &after);
     void undo();
     void redo();
     // A new play: no steps either way.

@@ -6,7 +6,7 @@
 #include "layouts.h"
 #include "mapwindow.h"
 #include "recordkeeper.h"
-#include "snapshot.h"
+#include "story.h"
 #include "windowaction.h"
 
 #include "Unit1.h"
@@ -67,9 +67,9 @@ Map::~Map()
     delete m_map;
 }
 
-void Map::followChoice(WrapButton *option, const SceneSnapshot &from)
+void Map::followChoice(WrapButton *option, const GameState &from)
 {
-    if (!m_record.take(written({from.id(), option->objectName()})))
+    if (!m_record.take(written({idOf(from), option->objectName()})))
         return;
     m_saveSoon();
     if (!m_replaying)
@@ -84,7 +84,7 @@ void Map::followRestore()
 void Map::refresh()
 {
     if (m_map && m_map->isVisible())
-        m_map->showProgress(steps(), SceneSnapshot::of(*m_window).id());
+        m_map->showProgress(steps(), idOf(m_window->state()));
 }
 
 QSet<TakenStep> Map::steps() const
@@ -119,7 +119,7 @@ void Map::showMap()
         m_map->addAction(mapAction);
         connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
     }
-    m_map->showProgress(steps(), SceneSnapshot::of(*m_window).id());
+    m_map->showProgress(steps(), idOf(m_window->state()));
     m_map->show();
     m_map->raise();
     m_map->activateWindow();
@@ -136,7 +136,7 @@ void Map::goTo(int scene)
     for (const QString &name : road) {
         auto *option = m_window->findChild<WrapButton *>(name);
         // Every step of the road was taken from the scene the road has reached, so its option is there.
-        if (!option || !SceneSnapshot::of(*m_window).isVisible(name))
+        if (!option || !isShown(m_window->state(), name))
             break;
         option->click();
     }

@@ -14,7 +14,7 @@
 
 class RecordKeeper;
 class MapWindow;
-struct SceneSnapshot;
+struct GameState;
 class QAction;
 class TForm1;
 class WrapButton;
@@ -42,7 +42,7 @@ public:
     // Every step known, this game's with the record's.
     QSet<TakenStep> steps() const;
     // A click on an option has been handled, in the scene from.
-    void followChoice(WrapButton *option, const SceneSnapshot &from);
+    void followChoice(WrapButton *option, const GameState &from);
 
     void showMap();
     // The entry's text, and an open map's window, in the language of the moment.

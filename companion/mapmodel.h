@@ -21,7 +21,7 @@ struct MapScene
     // Whether Вася carries the bread on arriving: on every road there, on none, or (an ending) on some.
     enum Bread { With, Without, Either };
 
-    QString key; // the scene's id (SceneSnapshot::id()); empty for a restart mark
+    QString key; // the scene's id (GameState::id()); empty for a restart mark
     QString label; // the first words of its passage, numbered where other scenes begin alike
     QString name; // the same, without the number
     QRectF box; // y grows downwards

@@ -3,12 +3,9 @@
 //
 // The hall of devils, the imps and the CyberDemon.
 
-#include "Unit1.h"
+#include "story.h"
 
-#include "WrapButton.h"
 #include "passages.h"
-
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -17,12 +14,11 @@ constexpr char kOneIsAStranger[]
 
 } // namespace
 
-void TForm1::Button2DaleeClick()
+void Story::Button2DaleeClick()
 {
     hideOptions({Button2Dalee});
     showOptions({Button41Lev1Var1, Button41Lev1Var2});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         kIntoTheBigHall,
         QT_TRANSLATE_NOOP("TForm1", "Вдруг к нему подбежали чертенята и начали клянчить:"),
         QT_TRANSLATE_NOOP("TForm1", "- Дядь, дай копеечку!"),
@@ -36,21 +32,19 @@ void TForm1::Button2DaleeClick()
     });
 }
 
-void TForm1::Button41Lev1Var2Click()
+void Story::Button41Lev1Var2Click()
 {
     hideOptions({Button41Lev1Var1, Button41Lev1Var2, Button4Var1, Button4Var2});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "А домой Вася не вернется, а я и забыл. Жаль, но придется отбросить этот вариант. Возвращайтесь назад и попробуйте еще раз.")});
 }
 
-void TForm1::Button4Var2Click()
+void Story::Button4Var2Click()
 {
     hideOptions({Button4Var1, Button4Var2, Button41Lev1Var2});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1", "Итак, Вася пошел по воле сердца и наткнулся на КиберДемона.")});
-    if (HasBread) {
+    newPassage({QT_TRANSLATE_NOOP("TForm1", "Итак, Вася пошел по воле сердца и наткнулся на КиберДемона.")});
+    if (m_state.HasBread) {
         writeLines({
             QT_TRANSLATE_NOOP("TForm1", "- Ты не отсюда, - заметил Вася."),
             QT_TRANSLATE_NOOP("TForm1", "- Да, я не отсюда, - заметил КиберДемон."),

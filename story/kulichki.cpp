@@ -3,11 +3,7 @@
 //
 // The devil at Kulichki: the three roads arrive at his question; the last three wishes.
 
-#include "Unit1.h"
-
-#include "WrapButton.h"
-
-#include <QPlainTextEdit>
+#include "story.h"
 
 namespace {
 
@@ -18,12 +14,11 @@ constexpr char kTwoLeftLegs[]
 
 } // namespace
 
-void TForm1::Button4DaleeClick()
+void Story::Button4DaleeClick()
 {
     hideOptions({Button4Dalee, Button41Dalee, Button3Lev2Var1, Button3Lev2Var2});
     showOptions({Button5Var1, Button5Var2, Button5Var3});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "На Куличках было пусто. Слишком пусто."),
         QT_TRANSLATE_NOOP("TForm1", "- ЗАЧЕМ ТЫ ПОЯВИЛСЯ ЗДЕСЬ, СМЕРТНЫЙ?! - спросил громовой голос."),
         QT_TRANSLATE_NOOP("TForm1", "- Я ищу Черта на Куличках, - сказал Вася."),
@@ -35,14 +30,13 @@ void TForm1::Button4DaleeClick()
     });
 }
 
-void TForm1::Button5Var1Click()
+void Story::Button5Var1Click()
 {
     hideOptions({Button5Var1, Button5Var2, Button5Var3});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "И очутился Вася дома, и был у него дом теперь на Мальдивах, и встретил его знакомый мужичонка. А Вася просто ничего не сказал ему, а просто сунул ему обе задние ноги и распрощался, не обращая на крики про то, что обе ноги левые.")});
-    if (HasBread) {
+    if (m_state.HasBread) {
         writeLines({QT_TRANSLATE_NOOP(
             "TForm1", "И хранил Вася как память свой хлебушек родной, черный, по 0.8 кг весом булка.")});
     } else {
@@ -51,12 +45,12 @@ void TForm1::Button5Var1Click()
     }
 }
 
-void TForm1::Button5Var2Click()
+void Story::Button5Var2Click()
 {
     hideOptions({Button5Var1, Button5Var2, Button5Var3});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    if (HasBread) {
+    clearPassage();
+    if (m_state.HasBread) {
         writeLines({
             QT_TRANSLATE_NOOP("TForm1",
                 "И появилась рядом с ним девушка невиданной красоты. И тут Вася понял, что он тут с ней стоит чумазый, держит хлеб и ногу какую-то синюю, да еще заднюю, и ему еще как-то впечатление надо произвести."),
@@ -87,12 +81,11 @@ void TForm1::Button5Var2Click()
     }
 }
 
-void TForm1::Button5Var3Click()
+void Story::Button5Var3Click()
 {
     hideOptions({Button5Var1, Button5Var2, Button5Var3});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "И очутился Вася дома, и было у него в руках две задние ноги. А его встретил дома знакомый мужичонка. Вася передал ему ноги, а мужичонка их отбросил и вскричал:"),
         kTwoLeftLegs,

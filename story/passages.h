@@ -5,7 +5,7 @@
 
 // Lines that more than one chapter writes.
 
-#include <QtGlobal>
+#include "options.h"
 
 inline constexpr char kAskForKvarbelo[]
     = QT_TRANSLATE_NOOP("TForm1", "- Извините, мне нужна Кварбело! - крикнул Вася.");

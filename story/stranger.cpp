@@ -3,11 +3,7 @@
 //
 // The stranger: Вася meets him on the way home, gets Кварбело and, with or without the bread, wakes in the darkness.
 
-#include "Unit1.h"
-
-#include "WrapButton.h"
-
-#include <QPlainTextEdit>
+#include "story.h"
 
 namespace {
 
@@ -18,58 +14,52 @@ constexpr char kRoarFromTheRight[] = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-void TForm1::Button1Lev1Var1Click()
+void Story::Button1Lev1Var1Click()
 {
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({kRanAway});
+    newPassage({kRanAway});
 }
 
-void TForm1::Button1Lev1Var2Click()
+void Story::Button1Lev1Var2Click()
 {
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "Вы забили незнакомца до смерти и вас посадили в тюрьму. Между прочим, это даже не было самообороной. Эх, какой же вы кровожадный, а Васечка и мучается...")});
 }
 
-void TForm1::Button1Lev1Var3Click()
+void Story::Button1Lev1Var3Click()
 {
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "Едва Вася сделал шаг, незнакомец набросился на него и разорвал на куски. Мелкие куски. Вот тебе и сходил Вася за хлебушком...")});
 }
 
-void TForm1::Button1Lev1Var4Click()
+void Story::Button1Lev1Var4Click()
 {
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "\"Иди ты...\""),
         QT_TRANSLATE_NOOP("TForm1", "Что делать дальше?"),
     });
 }
 
-void TForm1::Button1Lev2Var1Click()
+void Story::Button1Lev2Var1Click()
 {
     hideOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({kRanAway});
+    newPassage({kRanAway});
 }
 
-void TForm1::Button1Lev2Var2Click()
+void Story::Button1Lev2Var2Click()
 {
     hideOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3, Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3,
         Button1Lev1Var4, Button1Lev1Var5});
     showOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "Вася издавна был чемпионом города по игре в гляделки. Он мог часами глядеть врагу в глаза, потому что мог спать с открытыми глазами. Он переиграл последнего противника еще в десятом классе, поэтому уже успел соскучиться по соперникам. Надо сказать, что незнакомец тоже был не прост. Когда Большой Колокол разбудил город в двенадцать ночи, незнакомец не выдержал и сказал:"),
         QT_TRANSLATE_NOOP("TForm1", "- Ну что ж, вы мне подходите."),
@@ -83,13 +73,12 @@ void TForm1::Button1Lev2Var2Click()
     });
 }
 
-void TForm1::Button1Lev2Var3Click()
+void Story::Button1Lev2Var3Click()
 {
-    HasBread = false;
+    m_state.HasBread = false;
     hideOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3});
     showOptions({Button1Lev3Var1, Button1Lev3Var2});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "Съев все пять булок, незнакомец сказал:"),
         QT_TRANSLATE_NOOP("TForm1", "- Вы интересный человек. Я дарю вам за это мою Кварбело."),
         QT_TRANSLATE_NOOP("TForm1", "С этими словами он вытащил из кармана длинную синюю конечность и дал Васе."),
@@ -98,22 +87,20 @@ void TForm1::Button1Lev2Var3Click()
     });
 }
 
-void TForm1::Button1Lev3Var1Click()
+void Story::Button1Lev3Var1Click()
 {
     hideOptions({Button1Lev3Var1, Button1Lev3Var2});
     showOptions({Button2Lev1Var1, Button2Lev1Var2, Button2Lev1Var3, Button2Lev1Var4, Button2Lev1Var5});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках была только Кварбело."),
         kRoarFromTheRight,
     });
 }
 
-void TForm1::Button1Lev3Var2Click()
+void Story::Button1Lev3Var2Click()
 {
     hideOptions({Button1Lev3Var1, Button1Lev3Var2});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1", "Ну, нет так нет.")});
+    newPassage({QT_TRANSLATE_NOOP("TForm1", "Ну, нет так нет.")});
 }

@@ -3,18 +3,13 @@
 //
 // The devil's wager: the thimbles and the riddle of the sons.
 
-#include "Unit1.h"
+#include "story.h"
 
-#include "WrapButton.h"
-
-#include <QPlainTextEdit>
-
-void TForm1::Button41Lev1Var1Click()
+void Story::Button41Lev1Var1Click()
 {
     hideOptions({Button41Lev1Var1, Button41Lev1Var2});
     showOptions({Button41Lev2Yes, Button41Lev2No});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP(
             "TForm1", "Вася настиг чертенка прямо перед тем, как он хотел прыгнуть в закрывающийся потайной лаз."),
         QT_TRANSLATE_NOOP("TForm1", "- Говори, куда вы дели мои вещи!"),
@@ -36,11 +31,10 @@ void TForm1::Button41Lev1Var1Click()
     });
 }
 
-void TForm1::Button41Lev2YesClick()
+void Story::Button41Lev2YesClick()
 {
     hideOptions({Button41Lev2Yes, Button41Lev2No});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "Итак, наш герой согласился."),
         QT_TRANSLATE_NOOP("TForm1",
             "Даны три пронумерованных наперстка: 1, 1 и 1. Выберите номер наперстка, в котором находится шарик."),
@@ -48,45 +42,41 @@ void TForm1::Button41Lev2YesClick()
     showOptions({Button41Lev3Var1, Button41Lev3Var11, Button41Lev3Var111, Button41Lev3Var2, Button41Lev3Var0});
 }
 
-void TForm1::Button41Lev2NoClick()
+void Story::Button41Lev2NoClick()
 {
     hideOptions({Button41Lev2Yes, Button41Lev2No});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "И остался Вася жить там вечно, и питался черт знает чем, потому что кормили его черти, а когда откормили, то съели. Конец игры.")});
 }
 
-void TForm1::Button41Lev3Var1Click()
+void Story::Button41Lev3Var1Click()
 {
     hideOptions({Button41Lev3Var1, Button41Lev3Var11, Button41Lev3Var111, Button41Lev3Var2, Button41Lev3Var0});
     showOptions({Button41Dalee});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "Вы ответили верно. Вася свободен!"),
         QT_TRANSLATE_NOOP("TForm1",
             "Итак, Вася получил свой артефакт и пришел к черту на Кулички. Правда, уже без хлебушка, который он уж и забыл, где потерял."),
     });
 }
 
-void TForm1::Button41Lev3Var2Click()
+void Story::Button41Lev3Var2Click()
 {
     hideOptions({Button41Lev3Var1, Button41Lev3Var11, Button41Lev3Var111, Button41Lev3Var2, Button41Lev3Var0});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "Наперстка с таким номером не было, и чертяка засчитал вам техническое поражение."),
         QT_TRANSLATE_NOOP("TForm1",
             "И по Вашей вине Вася поступил в рабство, закончил рабство, устроился на местную работу, стал начальником, сменил Дьявола на посту... в общем, хорошо поработали, молодец!"),
     });
 }
 
-void TForm1::Button41Lev3Var0Click()
+void Story::Button41Lev3Var0Click()
 {
     hideOptions({Button41Lev3Var1, Button41Lev3Var11, Button41Lev3Var111, Button41Lev3Var2, Button41Lev3Var0});
     showOptions({Button41Lev4Var1, Button41Lev4Var2, Button41Lev4Var3, Button41Lev4Var4, Button41Lev4Var5});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "Итак, Вася не смог ответить на вопрос с одним вариантом ответа. Впрочем, черт понял, что начал заикаться и быстро поменял задание."),
         QT_TRANSLATE_NOOP("TForm1",
@@ -98,12 +88,11 @@ void TForm1::Button41Lev3Var0Click()
     });
 }
 
-void TForm1::Button41Lev4Var1Click()
+void Story::Button41Lev4Var1Click()
 {
     hideOptions({Button41Lev4Var1, Button41Lev4Var2, Button41Lev4Var3, Button41Lev4Var4, Button41Lev4Var5});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "- Чтобы купец, да еще Московский, своего сына Артемом назвал? Вы в каком веке живете? - рассмеялся черт."),
         QT_TRANSLATE_NOOP("TForm1", "- В 21-м, - невинно ответил Вася."),
@@ -114,12 +103,11 @@ void TForm1::Button41Lev4Var1Click()
     });
 }
 
-void TForm1::Button41Lev4Var2Click()
+void Story::Button41Lev4Var2Click()
 {
     hideOptions({Button41Lev4Var1, Button41Lev4Var2, Button41Lev4Var3, Button41Lev4Var4, Button41Lev4Var5});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "Черт аж подавился бутербродиком."),
         QT_TRANSLATE_NOOP(
             "TForm1", "- Ты че, сдурел? Я, главное, пошутить хотел, а он... Нет, я такого извращенца есть не буду."),
@@ -127,29 +115,27 @@ void TForm1::Button41Lev4Var2Click()
     });
 }
 
-void TForm1::Button41Lev4Var3Click()
+void Story::Button41Lev4Var3Click()
 {
     hideOptions({Button41Lev4Var1, Button41Lev4Var2, Button41Lev4Var3, Button41Lev4Var4, Button41Lev4Var5});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "- У нас в аду строго, - сказал Черт. - Мы тезок не едим. Мы по понятиям."),
         QT_TRANSLATE_NOOP("TForm1", "И съел Вас... то есть, Васю."),
     });
 }
 
-void TForm1::Button41Lev4Var4Click()
+void Story::Button41Lev4Var4Click()
 {
-    showMessage(tr(
+    showMessage(QT_TRANSLATE_NOOP("TForm1",
         "Черт знает, как их зовут, вы правы. Но в данный момент он терпеливо ждет вашего ответа и параллельно успевает резаться в Diablo 2. Если вы не хотите оказаться на месте его мыши, которая уже дымится от напряжения, отвечайте быстрее."));
 }
 
-void TForm1::Button41Lev4Var5Click()
+void Story::Button41Lev4Var5Click()
 {
     hideOptions({Button41Lev4Var1, Button41Lev4Var2, Button41Lev4Var3, Button41Lev4Var4, Button41Lev4Var5});
     showOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "И задумался Вася:"),
         QT_TRANSLATE_NOOP("TForm1",
             "\"Так... Первый из Вологды, значит, и имя у него должно быть простым... черт, под это все подходят. Второй был пойман в Москве, причем он - сын купца... Сына купца, да еще в Москве, не могут звать Артем или Черт. Остаются Оля и Евлампий... мне больше Евлампий нравится\"."),

@@ -3,11 +3,7 @@
 //
 // The wish pages: four pages of thirteen wishes, every one an ending.
 
-#include "Unit1.h"
-
-#include "WrapButton.h"
-
-#include <QPlainTextEdit>
+#include "story.h"
 
 namespace {
 
@@ -18,48 +14,47 @@ constexpr char kBackAtTheStranger[] = QT_TRANSLATE_NOOP("TForm1",
 
 } // namespace
 
-void TForm1::Button41Lev5List2Click()
+void Story::Button41Lev5List2Click()
 {
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
 }
 
-void TForm1::Button41Lev5List3Click()
+void Story::Button41Lev5List3Click()
 {
     hideOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
     showOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
 }
 
-void TForm1::Button41Lev5List4Click()
+void Story::Button41Lev5List4Click()
 {
     hideOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
     showOptions({Button41Lev5List03, Button41Lev5Var11, Button41Lev5Var12, Button41Lev5Var13});
 }
 
-void TForm1::Button41Lev5List1Click()
+void Story::Button41Lev5List1Click()
 {
     showOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     hideOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
 }
 
-void TForm1::Button41Lev5List02Click()
+void Story::Button41Lev5List02Click()
 {
     hideOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
     showOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
 }
 
-void TForm1::Button41Lev5List03Click()
+void Story::Button41Lev5List03Click()
 {
     hideOptions({Button41Lev5List03, Button41Lev5Var11, Button41Lev5Var12, Button41Lev5Var13});
     showOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
 }
 
-void TForm1::Button41Lev5Var1Click()
+void Story::Button41Lev5Var1Click()
 {
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         kTakeItAndGo,
         kBackAtTheStranger,
         QT_TRANSLATE_NOOP("TForm1", "- Вы что наделали?! Зачем мне две левые ноги?"),
@@ -67,12 +62,11 @@ void TForm1::Button41Lev5Var1Click()
     });
 }
 
-void TForm1::Button41Lev5Var2Click()
+void Story::Button41Lev5Var2Click()
 {
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         kTakeItAndGo,
         kBackAtTheStranger,
         QT_TRANSLATE_NOOP("TForm1", "- Вот спасибо!"),
@@ -80,42 +74,38 @@ void TForm1::Button41Lev5Var2Click()
     });
 }
 
-void TForm1::Button41Lev5Var3Click()
+void Story::Button41Lev5Var3Click()
 {
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "Девушка оказалась очень голодной и съела Васю. Зато досталась вам. Вместе с остальным добром. Я не знаю, нужна ли она вам... можете скинуть мне ее (и все остальное ненужное, конечно) на \"мыло\".")});
 }
 
-void TForm1::Button41Lev5Var4Click()
+void Story::Button41Lev5Var4Click()
 {
     hideOptions({Button41Lev5Var1, Button41Lev5Var2, Button41Lev5Var3, Button41Lev5Var4, Button41Lev5List2});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "На первую же ночь Вася обнаружил, что ненакрашенной Дульсимо втрое больше лет, чем ему. Во всяком случае, визуально. Подсказали, постарались, благодарю как никогда уж.")});
 }
 
-void TForm1::Button41Lev5Var5Click()
+void Story::Button41Lev5Var5Click()
 {
     hideOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "И настал мир во всем мире. На пять секунд."),
         QT_TRANSLATE_NOOP("TForm1", "А потом все передрались на радостях."),
     });
 }
 
-void TForm1::Button41Lev5Var6Click()
+void Story::Button41Lev5Var6Click()
 {
     hideOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
-    ButtonGameOver->setCaption(QT_TRANSLATE_NOOP("TForm1", "THE END of the Vizovavaziriz"));
+    setEndCaption(QT_TRANSLATE_NOOP("TForm1", "THE END of the Vizovavaziriz"));
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "Чертяка установил на комп Windows 2100. Таких глюков Вася не видел никогда! Выскакивающие из монитора прямо на колени напоминания о том, что \"вы, вообще-то, купили эту копию официально, но нам так хочется загрузить вам еще какую-нибудь фигню из Интернета всего за 200000 баксиков!\", \"Установлена низкая глубина цвета. Рекомендуется 11 километров. Размер видеопамяти - 12 километров. Система не знает, чем еще забить вашу видеопамять и будет тупо думать\", \"Прежде, чем вы начнете работу, прочтите список запрещенных клавиш и команд... Список запрещенных клавиш и команд вызвал своим вызовом запрещенную команду и теперь система реально обиделась\"."),
         QT_TRANSLATE_NOOP("TForm1",
@@ -123,24 +113,21 @@ void TForm1::Button41Lev5Var6Click()
     });
 }
 
-void TForm1::Button41Lev5Var7Click()
+void Story::Button41Lev5Var7Click()
 {
     hideOptions({Button41Lev5List1, Button41Lev5Var5, Button41Lev5Var6, Button41Lev5Var7, Button41Lev5List3});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт.")});
 }
 
-void TForm1::Button41Lev5Var8Click()
+void Story::Button41Lev5Var8Click()
 {
     hideOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
-    ButtonGameOver->setHeight(75);
-    ButtonGameOver->setCaption(
-        QT_TRANSLATE_NOOP("TForm1", "NOT QUITE THE END! Vasya will be back in a new game - \"Pumbleroo\"!"));
+    setEndHeight(75);
+    setEndCaption(QT_TRANSLATE_NOOP("TForm1", "NOT QUITE THE END! Vasya will be back in a new game - \"Pumbleroo\"!"));
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "- Сжечь не могу, - сказал Черт. - Я туда больше ни ногой, а то опять навесят камер на шкуру и поставят в эфир. Ты хоть видел проект их \"дома\"?"),
         QT_TRANSLATE_NOOP("TForm1", "- Нет, - сказал Вася."),
@@ -151,39 +138,35 @@ void TForm1::Button41Lev5Var8Click()
     });
 }
 
-void TForm1::Button41Lev5Var9Click()
+void Story::Button41Lev5Var9Click()
 {
     hideOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "Пришел Вася домой и вспомнил, что у него нет видика для DVD. И смеялся он, глядя на диски. Вот так сядет вечером, возьмет коробочку и смеется: финал 1961-1\\2, 1989 - четвертьфинал, 1996 - выездные игры Австралии...")});
 }
 
-void TForm1::Button41Lev5Var10Click()
+void Story::Button41Lev5Var10Click()
 {
     hideOptions({Button41Lev5List02, Button41Lev5Var8, Button41Lev5Var9, Button41Lev5Var10, Button41Lev5List4});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines(
+    newPassage(
         {QT_TRANSLATE_NOOP("TForm1", "Но не было у Васи КВНов. И смеялся Вася, глядя на видак. И лопнул от смеха.")});
 }
 
-void TForm1::Button41Lev5Var11Click()
+void Story::Button41Lev5Var11Click()
 {
     hideOptions({Button41Lev5List03, Button41Lev5Var11, Button41Lev5Var12, Button41Lev5Var13});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({QT_TRANSLATE_NOOP("TForm1",
+    newPassage({QT_TRANSLATE_NOOP("TForm1",
         "Как только Вася вернулся домой, к его подъезду подъехала черная \"Волга\" и оттуда вышли люди в черном. Они зашли к Васе, забрали его в свой автомобиль и кто знает, что с ним стало...")});
 }
 
-void TForm1::Button41Lev5Var12Click()
+void Story::Button41Lev5Var12Click()
 {
     hideOptions({Button41Lev5List03, Button41Lev5Var11, Button41Lev5Var12, Button41Lev5Var13});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1",
             "И оказался Вася дома, и нашел он завал книжек про Гарри Поттера. Вся 17-тысячная серия. Там были и оригинальные 80 книжек по каждому году жизни Гарри, и нашумевшие \"Мой друг Гарри Поттер\", \"Мой враг гарри Поттер\", \"Моя собака - Гарри Поттер\", и просто \"Квиддич для начинающих\", \"Волшебство для идиотов\", \"Барри Троттер и Гарри Поттер\", \"Загадка Гарри Поттера\", \"Код Гарри Поттера\", \"Взлом \"Гарри Поттера\"\", \"Прохождение Гарри Поттера от ГаРРиПоТТеРа\" и еще 20 тонн других."),
         QT_TRANSLATE_NOOP("TForm1", "P.S.: Фанатам."),
@@ -192,12 +175,11 @@ void TForm1::Button41Lev5Var12Click()
     });
 }
 
-void TForm1::Button41Lev5Var13Click()
+void Story::Button41Lev5Var13Click()
 {
     hideOptions({Button41Lev5List03, Button41Lev5Var11, Button41Lev5Var12, Button41Lev5Var13});
     showOptions({ButtonGameOver});
-    Memo1->clear();
-    writeLines({
+    newPassage({
         QT_TRANSLATE_NOOP("TForm1", "- Нет! Не ешь меня! - крикнул КиберДемон."),
         QT_TRANSLATE_NOOP("TForm1", "Так, что-то я не о том. А! О Васе и машине времени."),
         QT_TRANSLATE_NOOP("TForm1",

@@ -180,7 +180,7 @@ void TestAccessibility::optionsAreNamedByTheirCaptions()
 {
     Game game;
     for (const OptionRow &row : kOptionCatalogue) {
-        QAccessibleInterface *option = accessible(game.form.get()->*row.member);
+        QAccessibleInterface *option = accessible(game.form->makeButton(row.option));
         QVERIFY(option);
         QCOMPARE(option->role(), QAccessible::Button);
         QCOMPARE(option->text(QAccessible::Name), TForm1::translated(row.caption));
@@ -189,8 +189,9 @@ void TestAccessibility::optionsAreNamedByTheirCaptions()
 
     // An ending that renames the end button renames it for screen readers too.
     QVERIFY(game.play(kWishPage2 + QStringList{"Button41Lev5Var6"}));
-    QVERIFY(game.form->ButtonGameOver->caption() != TForm1::translated(kTheEnd));
-    QCOMPARE(accessible(game.form->ButtonGameOver)->text(QAccessible::Name), game.form->ButtonGameOver->caption());
+    WrapButton *end = game.button(u"ButtonGameOver"_s);
+    QVERIFY(end->caption() != TForm1::translated(kTheEnd));
+    QCOMPARE(accessible(end)->text(QAccessible::Name), end->caption());
 }
 
 void TestAccessibility::thePane()
@@ -218,7 +219,7 @@ void TestAccessibility::hiddenOptionsTakeNoPress()
     const QStringList lines = game.lines();
     const Choices chosen(game);
     for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *button = game.form.get()->*row.member;
+        WrapButton *button = game.form->makeButton(row.option);
         QAccessibleActionInterface *actions = accessible(button)->actionInterface();
         QVERIFY(actions);
         const bool shown = visible.contains(QLatin1String(row.name));
@@ -300,7 +301,7 @@ void TestAccessibility::playedThroughPressActions()
     Game game;
     for (const QString &name : kFullWin)
         QVERIFY2(press(game, name), qPrintable(name));
-    QCOMPARE(game.scene().id(), u"Button5Var2Click:bread"_s); // the full win
+    QCOMPARE(game.sceneId(), u"Button5Var2Click:bread"_s); // the full win
     QVERIFY(press(game, u"ButtonGameOver"_s));
     QCOMPARE(game.visible(), QStringList({"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"}));
 }

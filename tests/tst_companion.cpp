@@ -88,9 +88,9 @@ void pressMenuKey()
     QApplication::sendEvent(focus, &request);
 }
 
-SceneSnapshot numbered(int n)
+GameState numbered(int n)
 {
-    SceneSnapshot scene;
+    GameState scene;
     scene.endHeight = n;
     return scene;
 }
@@ -123,7 +123,7 @@ void TestCompanion::keyboardPlayIsUnchanged()
     CompanionGame game;
     pressKeys(u"Down Down Down Space Down Down Down Down Enter Down Space Down Enter Space Down Down Space Space Down "
               u"Enter"_s);
-    QCOMPARE(game.scene().id(), u"Button5Var2Click:bread"_s); // the full win
+    QCOMPARE(game.sceneId(), u"Button5Var2Click:bread"_s); // the full win
     pressKeys(u"Enter 2"_s);
     QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
 }
@@ -219,7 +219,7 @@ void TestCompanion::historyOfAPlay()
 void TestCompanion::historyKeepsTheLatestSteps()
 {
     QList<int> restored;
-    UndoHistory history([&](const SceneSnapshot &scene) { restored << scene.endHeight; });
+    UndoHistory history([&](const GameState &scene) { restored << scene.endHeight; });
     const int made = UndoHistory::kMostSteps + 10;
     for (int n = 0; n < made; ++n)
         history.record(numbered(n), numbered(n + 1));

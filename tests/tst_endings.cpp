@@ -163,7 +163,7 @@ void TestEndings::idsCoverEveryEndingOfTheStory()
 {
     QSet<QString> ids;
     for (const EndingEntry &ending : kEndings)
-        ids.insert(ending.id());
+        ids.insert(QLatin1String(ending.id));
     QCOMPARE(ids.size(), kEndings.size());
 
     QHash<QString, QStringList> passageOf;
@@ -174,7 +174,7 @@ void TestEndings::idsCoverEveryEndingOfTheStory()
             continue;
         const int index = endingIndex(optionRow(transition.button)->actionName, to.hasBread);
         QVERIFY2(index >= 0, qPrintable(transition.button));
-        const QString id = kEndings[index].id();
+        const QString id = QLatin1String(kEndings[index].id);
         // One id, one passage: no two endings share an id.
         QCOMPARE(passageOf.value(id, transition.passage), transition.passage);
         passageOf.insert(id, transition.passage);
@@ -184,7 +184,7 @@ void TestEndings::idsCoverEveryEndingOfTheStory()
     // Where the bread splits an action, its two endings read differently.
     for (const EndingEntry &ending : kEndings) {
         if (ending.bread == EndingEntry::With)
-            QVERIFY(passageOf[ending.id()] != passageOf[QLatin1String(ending.actionName) + u":nobread"_s]);
+            QVERIFY(passageOf[QLatin1String(ending.id)] != passageOf[QLatin1String(ending.actionName) + u":nobread"_s]);
     }
 }
 
@@ -277,7 +277,7 @@ void TestEndings::aNearlyFullDiskKeepsTheRecord()
     const QString folder = disk + u"/data"_s;
     EndingsRecord record(folder);
     for (const EndingEntry &ending : kEndings)
-        record.reach(ending.id(), kMonday);
+        record.reach(QLatin1String(ending.id), kMonday);
     QVERIFY(record.press(u"Button0Var4"_s));
     QVERIFY(record.save());
     const QByteArray before = contentsOf(record.path());
@@ -902,7 +902,7 @@ void TestEndings::theMarkOfPressedOptions()
     QTRY_VERIFY(game.endings->markAction->isChecked()); // remembered
     for (const bool on : {true, false}) {
         for (const OptionRow &row : kOptionCatalogue) {
-            WrapButton *option = game.form.get()->*row.member;
+            WrapButton *option = game.form->makeButton(row.option);
             const QString name = QLatin1String(row.name);
             const bool pressed = name == road.first(); // the one taken in the opening question
             QCOMPARE(option->isMarked(), on && pressed);

@@ -120,7 +120,7 @@ void TestExplore::endings()
 {
     // An ending is an action with the passage it writes: the three wrong
     // answers are three endings with one passage between them.
-    QList<Action> actions;
+    QStringList actions;
     QSet<QString> endings;
     int passages = 0;
     for (const Scene &scene : std::as_const(map.scenes))
@@ -128,7 +128,7 @@ void TestExplore::endings()
     for (const SceneStep &step : std::as_const(map.steps)) {
         if (map.scenes[step.from].ended || !map.scenes[step.to].ended)
             continue;
-        const Action action = optionRow(graph.transitions[step.transition].button)->action;
+        const QString action = QLatin1String(optionRow(graph.transitions[step.transition].button)->actionName);
         if (!actions.contains(action))
             actions << action;
         endings << QString::number(actions.indexOf(action)) + u'|' + map.scenes[step.to].passage.join(u'\n');

@@ -42,13 +42,13 @@ void TestFlow::wrongAnswerEndsAndRestartAsksAgain()
     QVERIFY(game.click(answer));
     QCOMPARE(game.visible(), QStringList{"ButtonGameOver"});
     // The scenes by their ids; their passages are docs/story.txt's.
-    QCOMPARE(game.scene().id(), u"Button0Var1Click"_s); // the three wrong answers' one passage
+    QCOMPARE(game.sceneId(), u"Button0Var1Click"_s); // the three wrong answers' one passage
     QCOMPARE(game.button(u"ButtonGameOver"_s)->text(), u"THE END"_s);
     QCOMPARE(game.button(u"ButtonGameOver"_s)->geometry(), QRect(8, 336, 673, 25));
 
     QVERIFY(game.click(u"ButtonGameOver"_s));
     QCOMPARE(game.visible(), kAnswers);
-    QCOMPARE(game.scene().id(), u"FormCreate:bread"_s); // the opening question
+    QCOMPARE(game.sceneId(), u"FormCreate:bread"_s); // the opening question
     for (const QString &name : kAnswers)
         QCOMPARE(game.button(name)->geometry(), places.value(name));
 }
@@ -57,15 +57,18 @@ void TestFlow::restartRestoresEndButtonAndBread()
 {
     Game game;
     QVERIFY(game.click(u"Button0Var1"_s));
+    GameState altered = game.scene();
+    altered.endCaption = "THE END of something else";
+    altered.endHeight = 75;
+    altered.HasBread = false;
+    game.form->restore(altered);
     WrapButton *end = game.button(u"ButtonGameOver"_s);
-    end->setCaption(u"THE END of something else"_s);
-    end->setHeight(75);
-    HasBread = false;
+    QCOMPARE(end->geometry(), QRect(8, 336, 673, 75));
 
     QVERIFY(game.click(u"ButtonGameOver"_s));
     QCOMPARE(end->text(), u"THE END"_s);
     QCOMPARE(end->geometry(), QRect(8, 336, 673, 25));
-    QVERIFY(HasBread);
+    QVERIFY(game.scene().HasBread);
     QCOMPARE(game.visible(), kAnswers);
 }
 
@@ -73,10 +76,10 @@ void TestFlow::rightAnswerMeetsTheStranger()
 {
     Game game;
     QVERIFY(game.click(u"Button0Var4"_s));
-    QCOMPARE(game.scene().id(), u"Button0Var4Click:bread"_s); // the stranger, as docs/story.txt has him
+    QCOMPARE(game.sceneId(), u"Button0Var4Click:bread"_s); // the stranger, as docs/story.txt has him
     QCOMPARE(game.visible(),
         QStringList({"Button1Lev1Var1", "Button1Lev1Var2", "Button1Lev1Var3", "Button1Lev1Var4", "Button1Lev1Var5"}));
-    QVERIFY(HasBread);
+    QVERIFY(game.scene().HasBread);
 }
 
 QTEST_MAIN(TestFlow)

@@ -179,7 +179,7 @@ void TestHiDpi::everyCaptionIsDrawnWhole()
     Game game;
     const int line = qRound(16 * scale);
     for (const OptionRow &row : kOptionCatalogue) {
-        WrapButton *button = game.form.get()->*row.member;
+        WrapButton *button = game.form->makeButton(row.option);
         const bool hidden = button->isHidden();
         button->show();
         const QRect ink = inkOf(button);

@@ -70,7 +70,7 @@ void TestKeyboard::playByKeys()
             return;
         QVERIFY2(qobject_cast<WrapButton *>(game.focus()), qPrintable(u"focus lost after "_s + key));
     }
-    QCOMPARE(game.scene().id(), scene);
+    QCOMPARE(game.sceneId(), scene);
     QCOMPARE(game.visible(), visibleAfter);
     QCOMPARE(game.focus(), inReadingOrder(game).first());
 }

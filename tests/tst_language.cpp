@@ -238,7 +238,7 @@ void TestLanguage::switchingKeepsThePlay()
     QVERIFY(game.play(kMonster));
     const QStringList visible = game.visible();
     const QStringList russian = game.lines();
-    QVERIFY(HasBread);
+    QVERIFY(game.scene().HasBread);
 
     pressKeys(u"Ctrl+L"_s);
     QTRY_COMPARE(game.form->windowTitle(), u"Kvarbelo"_s);
@@ -246,7 +246,7 @@ void TestLanguage::switchingKeepsThePlay()
     // What Qt's AT-SPI bridge tells a screen reader the texts are in (GetLocale: the default locale).
     QCOMPARE(QLocale().language(), QLocale::English);
     QCOMPARE(game.visible(), visible);
-    QVERIFY(HasBread);
+    QVERIFY(game.scene().HasBread);
     QCOMPARE(game.lines().first(), u"Vasya followed the roar and saw a monster."_s);
     QCOMPARE(game.button(u"Button3Var2"_s)->caption(), TForm1::translated("Поиграть в гляделки"));
     QVERIFY(!game.button(u"Button3Var2"_s)->caption().contains(kCyrillic));

@@ -9,7 +9,6 @@
 #include "map.h"
 #include "mapwindow.h"
 #include "roads.h"
-#include "snapshot.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -72,7 +71,7 @@ private:
         for (const QStringList &road : roads) {
             Game game;
             for (const QString &option : road) {
-                const QString key = SceneSnapshot::of(*game.form).id();
+                const QString key = idOf(game.form->state());
                 if (!game.click(option))
                     qFatal("not visible: %s", qPrintable(option));
                 steps.insert({key, option});
@@ -129,7 +128,7 @@ void TestMap::init()
 // options, leading to the same scenes, captioned as the buttons are.
 void TestMap::theLayoutIsTheStory()
 {
-    QCOMPARE(layout->find(SceneSnapshot::of(*Game().form).id()), layout->start);
+    QCOMPARE(layout->find(idOf(Game().form->state())), layout->start);
     int scenes = 0;
     for (int index = 0; index < layout->scenes.size(); ++index) {
         const MapScene &scene = layout->scenes[index];
@@ -252,10 +251,10 @@ void TestMap::roadsLeadToTheScene()
         const Configuration &c = graph.configurations[expected.configuration];
         QCOMPARE(game->visible(), c.visible);
         QCOMPARE(game->lines(), expected.passage);
-        QCOMPARE(game->form->ButtonGameOver->caption(), c.endCaption);
+        QCOMPARE(TForm1::translated(game->scene().endCaption), c.endCaption);
         if (!expected.ended)
-            QCOMPARE(HasBread, c.hasBread);
-        QCOMPARE(SceneSnapshot::of(*game->form).id(), layout->scenes[index].key);
+            QCOMPARE(game->scene().HasBread, c.hasBread);
+        QCOMPARE(game->sceneId(), layout->scenes[index].key);
     }
 }
 
@@ -276,7 +275,7 @@ void TestMap::goingBack()
     const auto tally = [&] {
         QStringList counts;
         for (const EndingEntry &ending : kEndings)
-            counts << QString::number(record.ending(ending.id()).times);
+            counts << QString::number(record.ending(QLatin1String(ending.id)).times);
         return counts;
     };
     const QStringList reached = tally();
@@ -286,7 +285,7 @@ void TestMap::goingBack()
     QVERIFY(window && window->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The monster without the bread is where the player is.
-    QCOMPARE(window->current(), layout->find(SceneSnapshot::of(*game.form).id()));
+    QCOMPARE(window->current(), layout->find(idOf(game.form->state())));
 
     const int seen = int(uncovered(roads).first.size());
     QTreeView *list = window->list();
@@ -306,9 +305,9 @@ void TestMap::goingBack()
         const Configuration &shown = graph.configurations[expected.configuration];
         QCOMPARE(game.visible(), shown.visible);
         QCOMPARE(game.lines(), expected.passage);
-        QCOMPARE(game.form->ButtonGameOver->caption(), shown.endCaption);
+        QCOMPARE(TForm1::translated(game.scene().endCaption), shown.endCaption);
         if (!expected.ended)
-            QCOMPARE(HasBread, shown.hasBread);
+            QCOMPARE(game.scene().HasBread, shown.hasBread);
         QCOMPARE(window->current(), scene);
 
         // Undo goes back one step along the road, to the scene it came from.
@@ -319,7 +318,7 @@ void TestMap::goingBack()
             QTRY_VERIFY(game.form->isActiveWindow());
             QTest::keyClick(game.form.get(), Qt::Key_Z, Qt::ControlModifier);
             const auto before = replay(road.mid(0, road.size() - 1));
-            QCOMPARE(SceneSnapshot::of(*game.form).id(), SceneSnapshot::of(*before->form).id());
+            QCOMPARE(idOf(game.form->state()), idOf(before->form->state()));
         }
     }
     // Going back to an ending is not reaching it again.
@@ -461,7 +460,7 @@ void TestMap::zoomAndPan()
 void TestMap::theListReadsAsTheMap()
 {
     MapWindow window(*layout);
-    window.showProgress(stepsOf({kWithBread}), SceneSnapshot::of(*replay(kWithBread)->form).id());
+    window.showProgress(stepsOf({kWithBread}), idOf(replay(kWithBread)->form->state()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(window.list());
@@ -474,8 +473,8 @@ void TestMap::theListReadsAsTheMap()
             names << item->text(QAccessible::Name);
     }
     const int start = layout->start;
-    const int stranger = layout->find(SceneSnapshot::of(*replay({"Button0Var4"})->form).id());
-    const int darkness = layout->find(SceneSnapshot::of(*replay(kWithBread)->form).id());
+    const int stranger = layout->find(idOf(replay({"Button0Var4"})->form->state()));
+    const int darkness = layout->find(idOf(replay(kWithBread)->form->state()));
     // The two first scenes collapsed, the current one open with its five exits, none taken.
     QCOMPARE(names.mid(0, 3),
         (QStringList{layout->scenes[start].label, layout->scenes[stranger].label,
@@ -490,7 +489,7 @@ void TestMap::theListWalksByKeys()
 {
     MapWindow window(*layout);
     // The darkness with the bread, where the player is, its way to the monster taken.
-    window.showProgress(stepsOf({kMonster}), SceneSnapshot::of(*replay(kWithBread)->form).id());
+    window.showProgress(stepsOf({kMonster}), idOf(replay(kWithBread)->form->state()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTreeView *list = window.list();
@@ -514,7 +513,7 @@ void TestMap::theListWalksByKeys()
     QCOMPARE(list->currentIndex(), darkness);
 
     QSignalSpy chosen(&window, &MapWindow::sceneChosen);
-    const int monster = layout->find(SceneSnapshot::of(*replay(kMonster)->form).id());
+    const int monster = layout->find(idOf(replay(kMonster)->form->state()));
     for (int exit = 0; exit < exits; ++exit) {
         QTest::keyClick(list, Qt::Key_Down);
         const MapExit &way = layout->exits[list->currentIndex().data(Qt::UserRole + 1).toInt()];

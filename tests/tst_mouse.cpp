@@ -91,7 +91,7 @@ void TestMouse::aDoubleClickIsOneChoice()
 
     Game once;
     QVERIFY(once.play(road + QStringList{option}));
-    const bool bread = HasBread;
+    const bool bread = once.scene().HasBread;
 
     Game game;
     QVERIFY(game.play(road));
@@ -101,7 +101,7 @@ void TestMouse::aDoubleClickIsOneChoice()
     QCOMPARE(chosen.names, QStringList{option});
     QCOMPARE(game.visible(), once.visible());
     QCOMPARE(game.lines(), once.lines());
-    QCOMPARE(HasBread, bread);
+    QCOMPARE(game.scene().HasBread, bread);
 }
 
 void TestMouse::twoPresses_data()

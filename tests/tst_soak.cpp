@@ -48,10 +48,10 @@ public:
         // Undo, redo and a new game put back scenes the walk must find in the story.
         QObject::connect(m_companion, &Companion::restored, [this] { restored(); });
         for (const OptionRow &row : kOptionCatalogue) {
-            WrapButton *button = m_game.form.get()->*row.member;
+            WrapButton *button = m_game.form->makeButton(row.option);
             const QString name = QLatin1String(row.name);
             QObject::connect(button, &QAbstractButton::pressed, [this, name] {
-                if (!m_game.scene().isVisible(name))
+                if (!isShown(m_game.scene(), name))
                     fail(name + u" was pressed while hidden"_s);
             });
         }

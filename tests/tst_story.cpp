@@ -53,7 +53,7 @@ void TestStory::fullWin()
 {
     Game game;
     QVERIFY(game.play(kFullWin));
-    QCOMPARE(game.scene().id(), u"Button5Var2Click:bread"_s);
+    QCOMPARE(game.sceneId(), u"Button5Var2Click:bread"_s);
     QVERIFY(game.scene().fullWin());
     QCOMPARE(game.visible(), QStringList{"ButtonGameOver"});
     QVERIFY(game.click(u"ButtonGameOver"_s));
@@ -166,7 +166,7 @@ void TestStory::endings()
     Game game;
     QVERIFY(game.play(road));
     QCOMPARE(game.visible(), QStringList{"ButtonGameOver"});
-    QCOMPARE(game.scene().id(), scene);
+    QCOMPARE(game.sceneId(), scene);
 }
 
 void TestStory::scenes_data()
@@ -233,7 +233,7 @@ void TestStory::scenes()
     Game game;
     QVERIFY(game.play(road));
     QCOMPARE(game.visible(), options);
-    QCOMPARE(HasBread, hasBread);
+    QCOMPARE(game.scene().HasBread, hasBread);
 }
 
 void TestStory::monsterWithoutBreadLeavesAGap()
@@ -242,8 +242,11 @@ void TestStory::monsterWithoutBreadLeavesAGap()
     QVERIFY(game.play(kWithoutBread + QStringList{"Button2Lev1Var2"}));
     QCOMPARE(game.button(u"Button3Var1"_s)->geometry().top(), 240);
     QCOMPARE(game.button(u"Button3Var4"_s)->geometry().top(), 336);
-    QVERIFY(!game.button(u"Button3Var2"_s)->isVisible()); // Top 272
-    QVERIFY(!game.button(u"Button3Var3"_s)->isVisible()); // Top 304
+    // Nothing stands at Top 272 and 304, where Button3Var2 and Button3Var3 would.
+    for (const QString &name : game.visible()) {
+        const int top = game.button(name)->geometry().top();
+        QVERIFY2(top != 272 && top != 304, qPrintable(name));
+    }
 }
 
 void TestStory::darknessSaysWhatVasyaHolds()
@@ -322,7 +325,7 @@ void TestStory::restartBringsTheBreadBack()
 {
     Game game;
     QVERIFY(game.play(kWithoutBread + QStringList{"Button2Lev1Var2", "Button3Var1", "ButtonGameOver"}));
-    QVERIFY(HasBread);
+    QVERIFY(game.scene().HasBread);
     QVERIFY(game.play(kMonster));
     QCOMPARE(game.visible(), QStringList({"Button3Var1", "Button3Var2", "Button3Var3", "Button3Var4"}));
 }

@@ -84,7 +84,7 @@ void TestWager::thimbleRowStandsSideBySide()
 {
     Game game;
     QVERIFY(game.play(kThimbles));
-    QCOMPARE(game.scene().id(), u"Button41Lev2YesClick:nobread"_s); // the thimbles, as docs/story.txt has them
+    QCOMPARE(game.sceneId(), u"Button41Lev2YesClick:nobread"_s); // the thimbles, as docs/story.txt has them
     int right = 0;
     for (const QString &name : game.visible()) {
         const QRect place = game.button(name)->geometry();
@@ -110,8 +110,8 @@ void TestWager::everyOneWins()
     Game game;
     QVERIFY(game.play(kThimbles + QStringList{thimble}));
     QCOMPARE(game.visible(), QStringList{"Button41Dalee"});
-    QCOMPARE(game.scene().id(), u"Button41Lev3Var1Click:nobread"_s); // "Вы ответили верно", whichever thimble
-    QVERIFY(!HasBread);
+    QCOMPARE(game.sceneId(), u"Button41Lev3Var1Click:nobread"_s); // "Вы ответили верно", whichever thimble
+    QVERIFY(!game.scene().HasBread);
 }
 
 void TestWager::messageLeavesTheRiddleAsItWas()
@@ -147,7 +147,7 @@ void TestWager::pagingKeepsThePassage()
     QVERIFY(game.play(kWishPage1));
     const QStringList page1 = game.visible();
     const QStringList lines = game.lines();
-    QCOMPARE(game.scene().id(), u"Button41Lev4Var5Click:nobread"_s); // the first page of wishes
+    QCOMPARE(game.sceneId(), u"Button41Lev4Var5Click:nobread"_s); // the first page of wishes
     QVERIFY(game.play({"Button41Lev5List2", "Button41Lev5List3", "Button41Lev5List4"}));
     QCOMPARE(game.lines(), lines);
     QVERIFY(game.play({"Button41Lev5List03", "Button41Lev5List02", "Button41Lev5List1"}));
@@ -172,8 +172,8 @@ void TestWager::alteredEndButtonIsRestored()
     QFETCH(QString, caption);
     QFETCH(int, height);
     Game game;
-    WrapButton *end = game.button(u"ButtonGameOver"_s);
     QVERIFY(game.play(road));
+    WrapButton *end = game.button(u"ButtonGameOver"_s);
     QCOMPARE(end->text(), caption);
     QCOMPARE(end->geometry(), QRect(8, 336, 673, height));
     if (height > 25) {

@@ -56,12 +56,12 @@ void TestWindow::startState()
 {
     Game game;
     QCOMPARE(game.form->windowTitle(), u"Кварбело"_s);
-    QCOMPARE(game.scene().id(), u"FormCreate:bread"_s); // the opening question, as docs/story.txt has it
+    QCOMPARE(game.sceneId(), u"FormCreate:bread"_s); // the opening question, as docs/story.txt has it
     QCOMPARE(game.visible(), QStringList({"Button0Var1", "Button0Var2", "Button0Var3", "Button0Var4"}));
     const int tops[] = {272, 304, 336, 368};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(game.button(game.visible()[i])->geometry(), QRect(8, tops[i], 673, 25));
-    QVERIFY(HasBread);
+    QVERIFY(game.scene().HasBread);
 }
 
 void TestWindow::designStaysPutOnResize()
@@ -162,7 +162,7 @@ void TestWindow::captionsFitTheirButtons()
     Game game;
     const QStringList twoLines = {"Button1Lev1Var2", "Button41Lev5Var3", "Button41Lev5Var6", "Button5Var1"};
     for (const OptionRow &row : kOptionCatalogue) {
-        const WrapButton *button = game.form.get()->*row.member;
+        const WrapButton *button = game.form->makeButton(row.option);
         const QFontMetrics metrics(button->font());
         const QRect room = button->captionRect();
         const QRect needed = metrics.boundingRect(room, button->captionFlags(), button->text());
@@ -179,10 +179,10 @@ void TestWindow::captionsFitTheirButtons()
         }
     }
     // The longest end button caption stands on one line too.
-    game.form->ButtonGameOver->setCaption(u"NOT QUITE THE END! Vasya will be back in a new game - \"Pumbleroo\"!"_s);
-    const QFontMetrics metrics(game.form->ButtonGameOver->font());
-    QVERIFY(metrics.horizontalAdvance(game.form->ButtonGameOver->text())
-        <= game.form->ButtonGameOver->captionRect().width());
+    WrapButton *end = game.form->makeButton(TForm1::ButtonGameOver);
+    end->setCaption(u"NOT QUITE THE END! Vasya will be back in a new game - \"Pumbleroo\"!"_s);
+    const QFontMetrics metrics(end->font());
+    QVERIFY(metrics.horizontalAdvance(end->text()) <= end->captionRect().width());
 }
 
 void TestWindow::captionsAreLiteral()

@@ -16,7 +16,6 @@
 // a click that writes nothing leaves the text of the scene it was made in.
 
 #include "game.h"
-#include "snapshot.h"
 
 #include <QApplication>
 #include <QHash>
@@ -33,7 +32,7 @@ struct Configuration
     bool hasBread = true;
     QString endCaption; // as the end button shows it
     int endHeight = 0;
-    bool ended = false; // SceneSnapshot::ended(): the end button is shown (and, as the game promises, alone)
+    bool ended = false; // GameState::ended(): the end button is shown (and, as the game promises, alone)
 
     QString key() const
     {
@@ -53,7 +52,7 @@ struct Transition
     QStringList passage; // the pane's paragraphs after the click
     QString sceneId; // the id of the scene after the click
     bool sameId = false; // the click left the scene's id as it was (it changed nothing)
-    bool fullWin = false; // the scene after the click is the full win (SceneSnapshot::fullWin())
+    bool fullWin = false; // the scene after the click is the full win (GameState::fullWin())
 };
 
 struct StoryGraph
@@ -68,18 +67,16 @@ struct StoryGraph
 // The catalogue row of a button; nullptr for a name that is not an option.
 inline const OptionRow *optionRow(const QString &name)
 {
-    for (const OptionRow &row : kOptionCatalogue) {
-        if (name == QLatin1String(row.name))
-            return &row;
-    }
-    return nullptr;
+    return optionNamed(name.toStdString());
 }
 
 inline Configuration configurationOf(const Game &game)
 {
-    const SceneSnapshot scene = game.scene();
-    return {
-        scene.visibleOptions(), scene.hasBread, game.form->ButtonGameOver->caption(), scene.endHeight, scene.ended()};
+    const GameState &scene = game.scene();
+    // The end button as it shows, once it has been made; its caption is the position's until then.
+    const WrapButton *end = game.form->button(TForm1::ButtonGameOver);
+    return {shownNames(scene), scene.HasBread, end ? end->caption() : TForm1::translated(scene.endCaption),
+        scene.endHeight, scene.ended()};
 }
 
 // Runs work, closing at once every modal window it opens. Returns whether one was
@@ -148,7 +145,7 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
     {
         Game start;
         reach(start, {});
-        graph.startId = start.scene().id();
+        graph.startId = start.sceneId();
     }
     // Breadth first, so each road found is a shortest one.
     for (int from = 0; from < graph.configurations.size() && from < kMostConfigurations; ++from) {
@@ -159,14 +156,14 @@ inline StoryGraph exploreStory(const std::function<void(const Game &, int)> &vis
             QObject::connect(game->form->Memo1->document(), &QTextDocument::contentsChanged, game->form.get(),
                 [&writes] { writes = true; });
             Transition transition;
-            const QString idBefore = game->scene().id();
+            const QString idBefore = game->sceneId();
             transition.from = from;
             transition.button = option;
             transition.messageShown = clickThrough(*game, option, &transition.message);
             transition.writes = writes;
             transition.passage = game->lines();
-            const SceneSnapshot after = game->scene();
-            transition.sceneId = after.id();
+            const GameState &after = game->scene();
+            transition.sceneId = idOf(after);
             transition.fullWin = after.fullWin();
             transition.sameId = transition.sceneId == idBefore;
             transition.to = reach(*game, graph.roads[from] + QStringList{option});
@@ -188,8 +185,8 @@ struct Scene
     QStringList passage;
     bool ended = false;
     bool bread = false; // the hero carries the bread here (for an ending: on some road to it)
-    QString id; // as the window names it (SceneSnapshot::id()) when the scene is first reached
-    bool fullWin = false; // SceneSnapshot::fullWin()
+    QString id; // as the window names it (GameState::id()) when the scene is first reached
+    bool fullWin = false; // GameState::fullWin()
 };
 
 struct SceneStep

@@ -9,7 +9,6 @@
 #include "WrapButton.h"
 #include "scratchhome.h"
 #include "session.h"
-#include "snapshot.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -57,15 +56,17 @@ public:
 
     WrapButton *button(const QString &name) const { return form->findChild<WrapButton *>(name); }
 
-    // The scene the window shows, read as the companion reads it (the one view of it).
-    SceneSnapshot scene() const { return SceneSnapshot::of(*form); }
+    // The position the window shows, as the companion reads it.
+    const GameState &scene() const { return form->state(); }
+    // Its id, as the record keeps it.
+    QString sceneId() const { return idOf(form->state()); }
 
     // Clicks the named button with the mouse; false (and no click) when it is not there to
     // click: not in the scene, or the window not on the screen.
     [[nodiscard]] bool click(const QString &name) const
     {
         WrapButton *target = button(name);
-        if (!target || !form->isVisible() || !scene().isVisible(name))
+        if (!target || !form->isVisible() || !isShown(scene(), name))
             return false;
         QTest::mouseClick(target, Qt::LeftButton);
         return true;
@@ -84,7 +85,7 @@ public:
     }
 
     // Names of the visible buttons, in tab order.
-    QStringList visible() const { return scene().visibleOptions(); }
+    QStringList visible() const { return shownNames(scene()); }
 
     // The pane's paragraphs, as the player reads them (the scene's passage, translated;
     // brokenPromises() holds the two to each other).

@@ -22,8 +22,8 @@ inline bool captionFits(const WrapButton *button)
 inline QStringList brokenPromises(const Game &game)
 {
     QStringList broken;
-    const SceneSnapshot scene = game.scene();
-    const QStringList visible = scene.visibleOptions();
+    const GameState &scene = game.scene();
+    const QStringList visible = shownNames(scene);
     if (!game.form->isVisible())
         broken << QStringLiteral("the window has closed by itself");
     if (visible.isEmpty())
@@ -51,11 +51,26 @@ inline QStringList brokenPromises(const Game &game)
     if (game.form->Memo1->geometry() != QRect(8, 8, 673, 225))
         broken << QStringLiteral("the pane has moved");
     for (const OptionRow &row : kOptionCatalogue) {
-        QRect placed = (game.form.get()->*row.member)->geometry();
-        if (row.member == &TForm1::ButtonGameOver)
-            placed.setHeight(row.geometry.height());
-        if (placed != row.geometry)
+        const WrapButton *button = game.form->button(row.option);
+        if (!button)
+            continue; // not shown yet
+        QRect placed = button->geometry();
+        if (row.option == TForm1::ButtonGameOver)
+            placed.setHeight(row.geometry.height);
+        if (placed != placeOf(row))
             broken << QLatin1String(row.name) + QStringLiteral(" has moved");
+    }
+    // Each option shown is the button the window made for it, with the position's caption.
+    for (const Option option : scene.shownOptions()) {
+        const OptionRow &row = kOptionCatalogue[std::size_t(option)];
+        const WrapButton *button = game.form->button(option);
+        const char *caption = option == TForm1::ButtonGameOver ? scene.endCaption : row.caption;
+        if (!button || button->isHidden() || button->objectName() != QLatin1String(row.name))
+            broken << QLatin1String(row.name) + QStringLiteral(" is not drawn");
+        else if (button->caption() != TForm1::translated(caption))
+            broken << QLatin1String(row.name) + QStringLiteral(" does not show its caption");
+        else if (option == TForm1::ButtonGameOver && button->height() != scene.endHeight)
+            broken << QStringLiteral("the end button is not as high as the position says");
     }
     return broken;
 }

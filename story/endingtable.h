@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include "options.h"
 
 #include <array>
 
@@ -18,14 +18,12 @@ struct EndingEntry
 {
     enum Bread { Either, With, Without };
 
+    const char *id; // the record's: "Button5Var2Click", or "Button5Var1Click:bread" and ":nobread"
     const char *actionName;
     Bread bread;
     const char *title; // source texts, in the book's translation context
     const char *chapter;
     bool fullWin = false;
-
-    // The record's id: "Button5Var2Click", or "Button5Var1Click:bread" and ":nobread".
-    QString id() const;
 };
 
 extern const std::array<EndingEntry, 45> kEndings;

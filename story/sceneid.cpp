@@ -30,18 +30,18 @@ constexpr SameScene kSameScenes[] = {
 
 } // namespace
 
-QString sceneId(const char *madeBy, bool hasBread, bool ended)
+std::string sceneId(const char *madeBy, bool hasBread, bool ended)
 {
     const char *name = madeBy;
     for (const SameScene &same : kSameScenes) {
         if (std::strcmp(same.action, madeBy) == 0)
             name = same.namedAfter;
     }
-    QString id = QLatin1String(name);
+    std::string id = name;
     if (!ended)
-        return id + QLatin1String(hasBread ? ":bread" : ":nobread");
+        return id + (hasBread ? ":bread" : ":nobread");
     const int ending = endingIndex(madeBy, hasBread);
     if (ending >= 0 && kEndings[size_t(ending)].bread != EndingEntry::Either)
-        id += QLatin1String(hasBread ? ":bread" : ":nobread");
+        id += hasBread ? ":bread" : ":nobread";
     return id;
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The name a scene is saved under (the map's steps in the record): written down by
 // us, never derived from a text, a place, a language or an address in memory.
@@ -21,4 +21,4 @@
 //   "FormCreate:bread"            the opening question
 //   "Button2Lev1Var2Click:nobread" the monster's growl, Вася without his bread
 //   "Button0Var1Click"            a wrong answer to the opening question, any of the three
-QString sceneId(const char *madeBy, bool hasBread, bool ended);
+std::string sceneId(const char *madeBy, bool hasBread, bool ended);

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+
+#include "story.h"
+
+#include "endingtable.h"
+#include "sceneid.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::vector<Option> GameState::shownOptions() const
+{
+    std::vector<Option> options;
+    for (int i = 0; i < Options::kCount; ++i) {
+        if (shown.test(std::size_t(i)))
+            options.push_back(Option(i));
+    }
+    return options;
+}
+
+int GameState::ending() const
+{
+    return ended() ? endingIndex(madeBy, HasBread) : -1;
+}
+
+bool GameState::fullWin() const
+{
+    const int shownEnding = ending();
+    return shownEnding >= 0 && kEndings[std::size_t(shownEnding)].fullWin;
+}
+
+std::string GameState::id() const
+{
+    return sceneId(madeBy, HasBread, ended());
+}
+
+bool GameState::looksLike(const GameState &other) const
+{
+    const auto sameText = [](const char *a, const char *b) { return std::strcmp(a, b) == 0; };
+    return HasBread == other.HasBread && endHeight == other.endHeight && shown == other.shown
+        && sameText(endCaption, other.endCaption)
+        && std::equal(passage.cbegin(), passage.cend(), other.passage.cbegin(), other.passage.cend(), sameText);
+}
+
+Story::Story()
+{
+    for (const OptionRow &row : kOptionCatalogue)
+        m_state.shown.set(std::size_t(row.option), row.visibleAtStart);
+    FormCreate();
+}
+
+bool Story::choose(Option option)
+{
+    const OptionRow &row = kOptionCatalogue[std::size_t(option)];
+    if (!m_state.isShown(option) || !row.action)
+        return false;
+    const GameState before = m_state;
+    (this->*row.action)();
+    if (!m_state.looksLike(before))
+        m_state.madeBy = row.actionName;
+    return m_state != before;
+}
+
+void Story::showMessage(const char *)
+{
+}
+
+void Story::hideOptions(std::initializer_list<Option> options)
+{
+    for (const Option option : options)
+        m_state.shown.reset(std::size_t(option));
+}
+
+void Story::showOptions(std::initializer_list<Option> options)
+{
+    for (const Option option : options)
+        m_state.shown.set(std::size_t(option));
+}
+
+void Story::writeLines(const std::vector<const char *> &lines)
+{
+    m_state.passage.insert(m_state.passage.end(), lines.cbegin(), lines.cend());
+}
+
+void Story::newPassage(const std::vector<const char *> &lines)
+{
+    clearPassage();
+    writeLines(lines);
+}
+
+const OptionRow *optionNamed(std::string_view name)
+{
+    for (const OptionRow &row : kOptionCatalogue) {
+        if (name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
