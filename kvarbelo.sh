@@ -107,6 +107,14 @@ case "$command" in
         deps test
         configure
         build
+        # The story once more as a project of its own, which looks for no Qt: it builds, and its
+        # tests pass, with standard C++ alone.
+        story_dir=$build_dir/story-alone
+        mkdir -p "$story_dir"
+        : >"$story_dir/build.log"
+        quietly "$story_dir/build.log" cmake -S story -B "$story_dir" -DKVARBELO_WERROR="$([[ ${CI:-} == true ]] && echo ON || echo OFF)"
+        step "$story_dir/build.log" "building the story alone, with no Qt" cmake --build "$story_dir" --parallel "$jobs"
+        ctest --test-dir "$story_dir" --output-on-failure
         ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     package)
