@@ -13,39 +13,81 @@
 #include <cstdio>
 #include <optional>
 
-int main(int argc, char *argv[])
-{
-    matchWithoutTheJitOnMinGW();
-    drawFontsWithFreeType();
-    holdStartupMessages();
-    QApplication application(argc, argv);
-    releaseStartupMessages();
-    // The data folder's name (~/.local/share/kvarbelo), whatever the program file is called.
-    QApplication::setApplicationName(QStringLiteral("kvarbelo"));
-    QApplication::setApplicationVersion(QStringLiteral(KVARBELO_VERSION));
+namespace {
 
-    // Qt has taken its own options (-platform, ...) already; what is left is the game's.
-    QCommandLineParser parser;
+// The game's own options; Qt's (-platform, ...) are the application object's.
+void addOptions(QCommandLineParser &parser, const QCommandLineOption &lang)
+{
     parser.setApplicationDescription(
         QStringLiteral("Kvarbelo, a comic text quest (Кварбело). Qt's options, such as -platform, work too."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(lang);
+}
+
+// --help, --version and a --lang that names no language are answered before any display is
+// opened, as a command-line program answers them, with status 0, 0 and 2: on a machine
+// without one too. Qt parses the command line only once the application object, which opens
+// the display, exists; this reads the arguments as they are, Qt's own unknown here but left
+// alone, and nothing when no such option is there.
+std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLineOption &lang)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's single-dash words (-platform, -reverse) are not runs of one-letter options here.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addOptions(parser, lang);
+    (void)parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without the application object, Qt's help cannot know the program's name.
+        std::fputs(
+            qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0))), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+            qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
+        std::fprintf(
+            stderr, "kvarbelo: unknown language '%s' for --lang: ru or en\n", qUtf8Printable(parser.value(lang)));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The data folder's name (~/.local/share/kvarbelo), whatever the program file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("kvarbelo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KVARBELO_VERSION));
     const QCommandLineOption lang(QStringLiteral("lang"),
         QStringLiteral("Play in <language> for this run: ru (Russian) or en (English). Without it the game starts in "
                        "the language last chosen from its menu, else in English when the system's first language "
                        "is English, else in Russian."),
         QStringLiteral("language"));
-    parser.addOption(lang);
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, lang))
+        return *answered;
+
+    matchWithoutTheJitOnMinGW();
+    drawFontsWithFreeType();
+    holdStartupMessages();
+    QApplication application(argc, argv);
+    releaseStartupMessages();
+
+    // Qt has taken its own options (-platform, ...) already; what is left is the game's.
+    QCommandLineParser parser;
+    addOptions(parser, lang);
     parser.process(application);
     std::optional<Language> language = languageFor(QLocale::system().uiLanguages());
     std::optional<Language> asked;
     if (parser.isSet(lang)) {
         asked = languageNamed(parser.value(lang));
-        if (!asked) {
-            std::fprintf(
-                stderr, "kvarbelo: unknown language '%s' for --lang: ru or en\n", qUtf8Printable(parser.value(lang)));
-            return 2;
-        }
         language = asked;
     }
     setLanguage(application, *language);

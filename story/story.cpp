@@ -63,8 +63,7 @@ bool Story::choose(Option option)
 }
 
 void Story::showMessage(const char *)
-{
-}
+{ }
 
 void Story::hideOptions(std::initializer_list<Option> options)
 {

@@ -37,6 +37,8 @@ class TestSurroundings : public QObject
 private slots:
     void noDisplay_data();
     void noDisplay();
+    void commandLineWithoutADisplay_data();
+    void commandLineWithoutADisplay();
     void noFontAtAll();
     void closingFromEveryWindow_data();
     void closingFromEveryWindow();
@@ -101,6 +103,50 @@ void TestSurroundings::noDisplay()
     QVERIFY2(said[1].startsWith(u"kvarbelo: available platforms: "_s), qPrintable(said[1]));
     QVERIFY2(said[1].contains(u"offscreen"_s) && said[1].contains(u"xcb"_s), qPrintable(said[1]));
     QVERIFY(game.readAllStandardOutput().isEmpty());
+}
+
+void TestSurroundings::commandLineWithoutADisplay_data()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a display to open is X11's; Windows always has its desktop");
+#endif
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // what standard output says, a pattern
+    QTest::addColumn<QString>("err"); // and standard error
+
+    const QString help = u"^Usage: \\S*kvarbelo \\[options\\]\n.*\n  --lang <language>  Play in <language> .*\n$"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << help << u"^$"_s;
+    QTest::newRow("-h among Qt's options")
+        << QStringList{u"-platform"_s, u"xcb"_s, u"-reverse"_s, u"-h"_s} << 0 << help << u"^$"_s;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"^kvarbelo \\d+\\.\\d+\\.\\d+\n$"_s << u"^$"_s;
+    QTest::newRow("a language there is not") << QStringList{u"--lang"_s, u"fr"_s} << 2 << u"^$"_s
+                                             << u"^kvarbelo: unknown language 'fr' for --lang: ru or en\n$"_s;
+}
+
+// What a command-line program answers at once it answers without a display to open.
+void TestSurroundings::commandLineWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(KVARBELO_EXECUTABLE), arguments);
+    QVERIFY2(game.waitForFinished(60000), "the program did not end");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromLocal8Bit(game.readAllStandardOutput());
+    const QString complained = QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(QRegularExpression(out, QRegularExpression::DotMatchesEverythingOption).match(said).hasMatch(),
+        qPrintable(said));
+    QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
+    QCOMPARE(game.exitCode(), status);
 }
 
 // A machine with no font at all (fontconfig knows none): the window still comes up,
