@@ -978,7 +978,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Мораль: люди, учитесь техникам самообороны.</source>
-        <translation>Moral: people, learn self-defence.</translation>
+        <translation>Moral: learn self-defence, people.</translation>
     </message>
     <message>
         <source>Да, кстати: поздравляю! Вы прошли этот квест!</source>
@@ -1174,7 +1174,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Верните вещи.</source>
-        <translation>&quot;Give me back my things.&quot;</translation>
+        <translation>&quot;I want my things back.&quot;</translation>
     </message>
     <message>
         <source>- Значит, так. Ты отпускаешь сына, а я...</source>
