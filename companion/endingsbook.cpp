@@ -87,8 +87,11 @@ QString EndingsBook::line(int index, const RecordView &record)
         return number + u"??? ("_s + translate(entry.chapter) + u')' + win;
     //: The date and time an ending was first reached, as QDateTime::toString() reads them.
     const QString format = tr("dd.MM.yyyy HH:mm");
-    return number + translate(entry.title) + win + u" — "_s
-        + tr("%1 раз", nullptr, pluralCount(ending.times)).arg(ending.times) + tr(", впервые ")
+    // A plural form may say the count in words (English "once"): it is put in where the form
+    // has a %1, and arg() would warn of a form without one.
+    const QString times
+        = tr("%1 раз", nullptr, pluralCount(ending.times)).replace(u"%1"_s, QString::number(ending.times));
+    return number + translate(entry.title) + win + u" — "_s + times + tr(", впервые ")
         + ending.first.toLocalTime().toString(format);
 }
 

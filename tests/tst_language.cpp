@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "endings.h"
+#include "endingsbook.h"
+#include "endingsrecord.h"
+#include "endingtable.h"
 #include "keys.h"
 #include "language.h"
 #include "map.h"
@@ -20,6 +23,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +87,8 @@ private slots:
     void theWholeStoryInEnglish();
     void everyPassageFitsThePane();
     void theCompanionInEnglish();
+    void theBookCountsInEachLanguage_data();
+    void theBookCountsInEachLanguage();
     void switchingKeepsThePlay();
     void theChoiceIsRemembered();
 };
@@ -227,6 +233,40 @@ void TestLanguage::theCompanionInEnglish()
     menu.removeAction(game.companion->languageAction);
     found << cyrillicIn(textsOf(&menu), u"the menu"_s);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TestLanguage::theBookCountsInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("count"); // between the title's dash and the first time
+    QTest::newRow("English, once") << Language::English << 1 << u"once"_s;
+    QTest::newRow("English, 2") << Language::English << 2 << u"2 times"_s;
+    QTest::newRow("English, 21") << Language::English << 21 << u"21 times"_s;
+    QTest::newRow("Russian, 1") << Language::Russian << 1 << u"1 раз"_s;
+    QTest::newRow("Russian, 3") << Language::Russian << 3 << u"3 раза"_s;
+    QTest::newRow("Russian, 11") << Language::Russian << 11 << u"11 раз"_s;
+    QTest::newRow("Russian, 21") << Language::Russian << 21 << u"21 раз"_s;
+}
+
+// How often an ending was reached, in the words of the book's language; a form that
+// says the count in words has no number to put in, and nothing warns of it.
+void TestLanguage::theBookCountsInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(int, times);
+    QFETCH(QString, count);
+    setLanguage(*qApp, language);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    EndingsRecord record(folder.path());
+    const QDateTime first(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
+    for (int i = 0; i < times; ++i)
+        record.reach(kEndings[0].id(), first.addDays(i));
+    QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
+    const QString line = EndingsBook::line(0, record);
+    const QString expected = u" — "_s + count + EndingsBook::tr(", впервые ");
+    QVERIFY2(line.contains(expected), qPrintable(line));
 }
 
 // Ctrl+L mid-play: the scene shown again in the other language with the bread as it was,

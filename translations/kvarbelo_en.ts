@@ -90,7 +90,7 @@
     <message numerus="yes">
         <source>%1 раз</source>
         <translation>
-            <numerusform>%1 time</numerusform>
+            <numerusform>once</numerusform>
             <numerusform>%1 times</numerusform>
         </translation>
     </message>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Нет так нет</source>
-        <translation>No Means No</translation>
+        <translation>Suit Yourself</translation>
     </message>
     <message>
         <source>Сверху капает яд</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Голлм!</source>
-        <translation>Gollm!</translation>
+        <translation>Gollum!</translation>
     </message>
     <message>
         <source>Суп из Васи</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Ни черта не надо</source>
-        <translation>Not a Devil of a Thing</translation>
+        <translation>Not a Blessed Thing</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,7 @@ Enter, Escape, пробел — закрыть его
 Ctrl+колесо мыши, Ctrl+плюс, Ctrl+минус — масштаб
 Стрелки, перетаскивание мышью — сдвинуть карту
 Escape — закрыть карту</source>
-        <translation>Kvarbelo — a comic text quest. Vasya is walking home from the shop with five loaves of bread when a little man climbs out of the ground and sends him &quot;to the Devil at Kulichki&quot; to fetch a second magic blue leg called Kvarbelo. Read each passage in the text pane and choose what Vasya does with the buttons under it. Most choices end the game (there are 45 endings); after every ending the THE END button starts the game again from the first question. A few late turns decide whether Vasya gets his bread through, and there is a full victory — but only with the bread carried all the way to the last scene.
+        <translation>Kvarbelo is a comic text adventure. Vasya is walking home from the shop with five loaves of bread when a little man climbs out of the ground and sends him &quot;to the Devil at Kulichki&quot; to fetch a second magic blue leg called Kvarbelo. Read each passage in the text pane and choose what Vasya does with the buttons under it. Most choices end the game (there are 45 endings); after every ending, the THE END button starts the game again from the first question. A few late turns decide whether Vasya gets his bread through, and the full victory comes only with the bread carried all the way to the last scene.
 
 Keys
 
@@ -482,7 +482,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Яростно защищаться от незнакомца пятью булками свежего черного хлеба высшего сорта весом по 0,8 кг булка</source>
-        <translation>Fiercely fend off the stranger with five loaves of fresh top-grade black bread, 0.8 kg per loaf</translation>
+        <translation>Fiercely fend off the stranger with five loaves of fresh top-grade black bread, 0.8&#xa0;kg per loaf</translation>
     </message>
     <message>
         <source>Пойти дальше</source>
@@ -546,7 +546,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Тупо липнуть</source>
-        <translation>Stupidly stick around</translation>
+        <translation>Just stay stuck</translation>
     </message>
     <message>
         <source>Сидеть</source>
@@ -678,11 +678,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Бесплатный пожизненный спутниковый Интернет и комп с установленной и не тормозящей Unreal 2100</source>
-        <translation>Free satellite Internet for life, and a PC with Unreal 2100 installed that doesn&apos;t lag</translation>
+        <translation>Free satellite Internet for life, and a PC that runs Unreal 2100 without any lag</translation>
     </message>
     <message>
         <source>Полное собрание сочинений Тырмано в mp3</source>
-        <translation>The complete works of Tyrmano in mp3</translation>
+        <translation>The complete works of Tyrmano on MP3</translation>
     </message>
     <message>
         <source>Сжечь &quot;Дом-2&quot;</source>
@@ -690,11 +690,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Полное собрание КВНов 1961 - 2006 на DVD</source>
-        <translation>The complete Eurovision Song Contest 1961 - 2006 on DVD</translation>
+        <translation>Every Eurovision Song Contest from 1961 to 2006 on DVD</translation>
     </message>
     <message>
         <source>DVD-проигрыватель, чтобы все-таки посмотреть полное собрание КВНов 1961-2006</source>
-        <translation>A DVD player, so I can actually watch the complete Eurovision 1961-2006</translation>
+        <translation>A DVD player, so I can actually watch every Eurovision from 1961 to 2006</translation>
     </message>
     <message>
         <source>Узнать, есть ли жизнь на Марсе и что она делает с Юпитером</source>
@@ -702,7 +702,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Полное собрание книг про Гарри Поттера</source>
-        <translation>The complete Harry Potter books</translation>
+        <translation>Every book ever written about Harry Potter</translation>
     </message>
     <message>
         <source>Машину времени</source>
@@ -718,7 +718,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Идите и вы от Демона, а то он возродится еще.</source>
-        <translation>You&apos;d better walk away from the Demon too, before he respawns.</translation>
+        <translation>You&apos;d better back away from the Demon too, before he respawns.</translation>
     </message>
     <message>
         <source>Далее</source>
@@ -726,7 +726,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Миллион евро в мелких купюрах наличными, пять миллиардов на счет в швейцарском банке, дом на Мальдивах и вертолет</source>
-        <translation>A million euros cash in small notes, five billion in a Swiss bank account, a house on the Maldives and a helicopter</translation>
+        <translation>A million euros cash in small notes, five billion in a Swiss bank account, a house in the Maldives and a helicopter</translation>
     </message>
     <message>
         <source>Девушку красивую и умную</source>
@@ -734,11 +734,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Ни черта мне от тебя, Черт, не надо</source>
-        <translation>I want not a damned thing from you, Devil</translation>
+        <translation>I don&apos;t want a blessed thing from you, Devil</translation>
     </message>
     <message>
         <source>Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд.</source>
-        <translation>Let&apos;s begin, shall we. In what year was the first flight into space? I mean a successful, human one, and the human came back alive. Think fast, you have 30 seconds.</translation>
+        <translation>Let&apos;s begin, shall we? In what year was the first flight into space? A successful one, I mean, with a human on board, and the human came back alive. Think fast: you have 30 seconds.</translation>
     </message>
     <message>
         <source>Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик.</source>
@@ -750,15 +750,15 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Именно такой вопрос был задан нашему герою, но Квакенко не принял его правильный ответ, а начал вдруг прыгать и скакать, крича что-то несусветное и тыча в глаза герою чем-то синим и вонючим. &quot;ААА!&quot; - вскричал герой и проснулся.</source>
-        <translation>That very question was put to our hero, but Kvakenko rejected his correct answer and suddenly began hopping and prancing, yelling gibberish and jabbing something blue and smelly in his eyes. &quot;AAAH!&quot; - cried our hero, and woke up.</translation>
+        <translation>That very question was put to our hero, but Kvakenko would not accept his correct answer; instead he began hopping and prancing about, yelling gibberish and shoving something blue and smelly in our hero&apos;s face. &quot;AAAH!&quot; cried our hero, and woke up.</translation>
     </message>
     <message>
         <source>День начинался странно... Пытаясь выгнать Квакенко из головы, наш герой (мы будем называть его Васей, вы не против? Условно нет.) шел домой из магазина, нагруженный пятью булками хлеба. Внезапно из-под земли вылез мужичонка и начал пристально смотреть на нашего героя. &quot;Интрига&quot;, - подумал Вася.</source>
-        <translation>The day began strangely... Trying to get Kvakenko out of his head, our hero (we&apos;ll call him Vasya, any objections? Provisionally, no.) was walking home from the shop with five loaves of bread. Suddenly a little man climbed out of the ground and stared hard at our hero. &quot;The plot thickens&quot;, - thought Vasya.</translation>
+        <translation>The day began strangely... Trying to get Kvakenko out of his head, our hero (we&apos;ll call him Vasya – any objections? Let&apos;s say not) was walking home from the shop with five loaves of bread. Suddenly a little man climbed out of the ground and began to stare hard at our hero. &quot;The plot thickens,&quot; thought Vasya.</translation>
     </message>
     <message>
         <source>Итак, мы продолжаем нашу компьютерную игру на умение баловаться с кнопками &quot;мыши&quot;. Вопрос: Что делать Васе?</source>
-        <translation>And so we continue our computer game of skill at fiddling with the &quot;mouse&quot; buttons. Question: What should Vasya do?</translation>
+        <translation>And so we continue our computer game of skill at fiddling with the &quot;mouse&quot; buttons. Question: what should Vasya do?</translation>
     </message>
     <message>
         <source>THE END</source>
@@ -766,11 +766,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Вася сидел на одном месте в течение дня, питаясь запасами хлеба и капающей сверху водой. Будем сидеть дальше или можно уже идти?</source>
-        <translation>Vasya sat on the same spot all day, living on his bread supplies and the water dripping from above. Shall we keep sitting, or can we go now?</translation>
+        <translation>Vasya sat in the same spot all day, living on his bread and the water dripping from above. Shall we keep sitting, or can we go now?</translation>
     </message>
     <message>
         <source>Вася сидел на месте весь день, питаясь черт знает чем и ловя капли воды, падающие сверху. А потом он отравился, когда сверху начал капать яд, и вы проиграли.</source>
-        <translation>Vasya sat there all day, living on the devil knows what and catching drops of water from above. Then poison began to drip from above, he was poisoned, and you lost.</translation>
+        <translation>Vasya sat there all day, living on devil knows what and catching the drops of water that fell from above. Then poison began to drip instead, Vasya was poisoned, and you lost.</translation>
     </message>
     <message>
         <source>Вася пошел на рык и увидел чудовище.</source>
@@ -778,11 +778,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Вася долго скитался по темноте и даже влип во что-то. После тщетных попыток выбраться он понял, что надо что-то делать. Что именно, скажете вы, потому что после долгого скитания у Васи абсолютно атрофировалась тяга к принятию собственных решений.</source>
-        <translation>Vasya wandered the darkness for ages and even got stuck in something. After futile attempts to get free, he realised something had to be done. What exactly? You tell him: after all that wandering, Vasya&apos;s urge to make his own decisions had completely atrophied.</translation>
+        <translation>Vasya wandered in the dark for ages and even got stuck in something. After several futile attempts to get free, he realised that something had to be done. What exactly? You tell him: all that wandering had left Vasya&apos;s urge to make his own decisions completely atrophied.</translation>
     </message>
     <message>
         <source>Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?</source>
-        <translation>The floor gave way under Vasya and he fell right into a big empty cauldron. Luckily, no injuries, but he must get out of the cauldron. So what do you think he should do?</translation>
+        <translation>The floor gave way under Vasya, and he dropped straight into a big empty cauldron. Luckily he was unhurt, but he has to get out of the cauldron. So what do you think he should do?</translation>
     </message>
     <message>
         <source>На запах вкусненького и крики &quot;Цыпа-цыпа-цыпа!&quot; из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на</source>
@@ -790,35 +790,35 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Вы с Васей все же досиделись и Вася умер от голодной смерти. Бедный Вася...</source>
-        <translation>You and Vasya sat and sat, and Vasya died of starving to death. Poor Vasya...</translation>
+        <translation>You and Vasya sat and sat, until Vasya starved to death. Poor Vasya...</translation>
     </message>
     <message>
         <source>На помощь пришли людоеды и съели Васю. У вас есть часочек, пока переваривается Вася. Бегите лучше отсюда, а?</source>
-        <translation>Cannibals came to the rescue and ate Vasya. You have an hour while Vasya is digested. Better run for it, eh?</translation>
+        <translation>Cannibals came to the rescue and ate Vasya. You&apos;ve got an hour or so while they digest him. Better make a run for it, eh?</translation>
     </message>
     <message>
         <source>Внезапно настал конец света и Вася понял, что и выбираться-то уже некуда. Поэтому он устроился поудобнее и влип насовсем. До свидания, с вами была игра &quot;Кварбело&quot;!</source>
-        <translation>Suddenly the world ended, and Vasya realised there was nowhere left to get out to. So he got comfy and stuck for good. Goodbye, you&apos;ve been watching... er, playing &quot;Kvarbelo&quot;!</translation>
+        <translation>Suddenly the world ended, and Vasya realised there was nowhere left to get out to. So he made himself comfortable and stayed stuck for good. Goodbye, you&apos;ve been watching... er, playing &quot;Kvarbelo&quot;!</translation>
     </message>
     <message>
         <source>Вася лип и лип, а потом умер от голодной смерти.</source>
-        <translation>Vasya stuck around and around, then starved to death.</translation>
+        <translation>Vasya stayed stuck, and stuck, and stuck, and then starved to death.</translation>
     </message>
     <message>
         <source>Кварбело прекрасно ходила по стенам, поэтому Вася без труда взобрался на край котла и увидел рядом лестницу. Спустившись, он немного побродил по коридорам, пока не вышел в большой зал, где прыгали черти и летали комары.</source>
-        <translation>Kvarbelo walked superbly on walls, so Vasya easily climbed to the rim of the cauldron and saw a ladder nearby. Going down it, he roamed the corridors for a bit, then came out into a big hall where devils hopped and mosquitoes flew.</translation>
+        <translation>Kvarbelo turned out to be superb at walking on walls, so Vasya climbed up to the rim of the cauldron with ease and saw a ladder close by. Down he went, wandered the corridors for a while, and came out into a big hall where devils hopped and mosquitoes flew.</translation>
     </message>
     <message>
         <source>На крики прибежали черти и хорошо отштрафовали Васю за порчу казенного имущества, отняв у него все вещи и деньги. Голый и нищий Вася долго скитался по подземным коридорам, пока не скрючился, стал синим и кричать: &quot;Голлм!&quot;. Вот что бывает, когда надеешься на других.</source>
-        <translation>Devils ran up at the shouts and fined Vasya hard for damaging state property, taking all his things and money. Naked and broke, Vasya roamed the tunnels for ages, until he grew hunched, turned blue and started croaking: &quot;Gollm!&quot;. That&apos;s what comes of relying on others.</translation>
+        <translation>Devils came running at the shouts and fined Vasya heavily for damaging government property, taking all his things and his money. Naked and penniless, Vasya roamed the tunnels for ages, until he grew hunched, turned blue and began to gurgle &quot;Gollum!&quot; That&apos;s what comes of relying on others.</translation>
     </message>
     <message>
         <source>В котел полилась лава, и Вася сварился. Мда, плохо получилось.</source>
-        <translation>Lava filled the cauldron and Vasya boiled. Hmm, that went badly.</translation>
+        <translation>Lava poured into the cauldron, and Vasya was boiled. Hmm. That went badly.</translation>
     </message>
     <message>
         <source>Они смотрели друг на друга, и каждый знал, что один из них - чужой.</source>
-        <translation>They stared at each other, and each knew one of them was an alien.</translation>
+        <translation>They stared at each other, and each of them knew that one of them was an alien.</translation>
     </message>
     <message>
         <source>Вдруг к нему подбежали чертенята и начали клянчить:</source>
@@ -826,35 +826,35 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Дядь, дай копеечку!</source>
-        <translation>- Mister, gimme a penny!</translation>
+        <translation>&quot;Mister, gimme a penny!&quot;</translation>
     </message>
     <message>
         <source>- Нету у меня копеечки.</source>
-        <translation>- I haven&apos;t got a penny.</translation>
+        <translation>&quot;I haven&apos;t got a penny.&quot;</translation>
     </message>
     <message>
         <source>- Ну дай две копеечки!</source>
-        <translation>- Two pennies, then!</translation>
+        <translation>&quot;Two pennies, then!&quot;</translation>
     </message>
     <message>
         <source>- Ну нету у меня двух копеечек.</source>
-        <translation>- Well, I haven&apos;t got two pennies.</translation>
+        <translation>&quot;I haven&apos;t got two pennies either.&quot;</translation>
     </message>
     <message>
         <source>- Дядя, ты злой. Дай три копеечки.</source>
-        <translation>- Mister, you&apos;re mean. Three pennies!</translation>
+        <translation>&quot;Mister, you&apos;re mean. Give us three pennies!&quot;</translation>
     </message>
     <message>
         <source>- Нету у меня трех копеечек.</source>
-        <translation>- I haven&apos;t got three pennies.</translation>
+        <translation>&quot;I haven&apos;t got three pennies.&quot;</translation>
     </message>
     <message>
         <source>На трех рублях Вася заметил, что чертенят стало меньше. На десяти рублях двадцати трех копеечках он понял, что чертенок остался один. Наконец, когда он рассвирепел и полез за Кварбело, чтобы показать чертенку, что у него есть, он понял, что его обокрали дочиста. Поняв, что Вася уже все понял, чертенок убежал.</source>
-        <translation>At three pounds Vasya noticed that there were fewer imps. At ten pounds twenty-three pence he realised that only one imp was left. At last, when he lost his temper and reached for Kvarbelo to show the imp what he&apos;d got, he realised he had been robbed clean. Realising that Vasya had realised it all, the imp ran off.</translation>
+        <translation>By three pounds Vasya noticed that there were fewer imps. By ten pounds twenty-three he realised that only one imp was left. At last, losing his temper, he reached for Kvarbelo to show the imp what he&apos;d got, and realised he had been robbed clean. Realising that Vasya had realised it all, the imp ran off.</translation>
     </message>
     <message>
         <source>А домой Вася не вернется, а я и забыл. Жаль, но придется отбросить этот вариант. Возвращайтесь назад и попробуйте еще раз.</source>
-        <translation>Oh, but Vasya can&apos;t go home, I clean forgot. Pity, but we&apos;ll have to scrap that option. Go back and try again.</translation>
+        <translation>Oh, but Vasya can&apos;t go home – I clean forgot. A pity, but we&apos;ll have to scrap that option. Go back and try again.</translation>
     </message>
     <message>
         <source>Итак, Вася пошел по воле сердца и наткнулся на КиберДемона.</source>
@@ -862,55 +862,55 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Ты не отсюда, - заметил Вася.</source>
-        <translation>- You&apos;re not local, - Vasya noted.</translation>
+        <translation>&quot;You&apos;re not from round here,&quot; Vasya remarked.</translation>
     </message>
     <message>
         <source>- Да, я не отсюда, - заметил КиберДемон.</source>
-        <translation>- No, I&apos;m not local, - noted the CyberDemon.</translation>
+        <translation>&quot;No, I&apos;m not from round here,&quot; the CyberDemon remarked.</translation>
     </message>
     <message>
         <source>Но почему Вася наткнулся именно на КиберДемона?</source>
-        <translation>But why was it the CyberDemon Vasya ran into?</translation>
+        <translation>But why was it the CyberDemon, of all things, that Vasya ran into?</translation>
     </message>
     <message>
         <source>- ХЛЕБ!! - вскрикнул КиберДемон. - Я знаю, почему ты здесь! Ты захотел убить меня этими булками! Этими аппетитными булочками по 0,8 кг каждая! - и умер от голода.</source>
-        <translation>- BREAD!! - cried the CyberDemon. - I know why you&apos;re here! You came to kill me with those loaves! Those yummy loaves, 0.8 kg each! - and starved to death.</translation>
+        <translation>&quot;BREAD!!&quot; cried the CyberDemon. &quot;I know why you&apos;re here! You came to kill me with those loaves! Those scrumptious loaves, 0.8&#xa0;kg each!&quot; And with that he starved to death.</translation>
     </message>
     <message>
         <source>А Вася от греха подальше отошел подальше и спросил дорогу до Черта на Кулички.</source>
-        <translation>Vasya moved away from sin, far away, and asked the way to the Devil at Kulichki.</translation>
+        <translation>And Vasya, to be on the safe side, withdrew to a safe distance and asked the way to the Devil at Kulichki.</translation>
     </message>
     <message>
         <source>- Ты не отсюда, - заметил КиберДемон.</source>
-        <translation>- You&apos;re not local, - noted the CyberDemon.</translation>
+        <translation>&quot;You&apos;re not from round here,&quot; the CyberDemon remarked.</translation>
     </message>
     <message>
         <source>- Да, я не отсюда, - заметил Вася.</source>
-        <translation>- No, I&apos;m not local, - Vasya noted.</translation>
+        <translation>&quot;No, I&apos;m not from round here,&quot; Vasya remarked.</translation>
     </message>
     <message>
         <source>Но почему КиберДемон наткнулся именно на Васю?</source>
-        <translation>But why was it Vasya the CyberDemon ran into?</translation>
+        <translation>But why was it Vasya, of all people, that the CyberDemon ran into?</translation>
     </message>
     <message>
         <source>Подумал-подумал Демон над этим вопросом и превратил Васю в своего собрата.</source>
-        <translation>The Demon pondered and pondered, and turned Vasya into a fellow demon.</translation>
+        <translation>The Demon thought long and hard about that question, and then turned Vasya into a fellow demon.</translation>
     </message>
     <message>
         <source>Вася благодарит вас за такую подставу. Поэтому возвращайтесь и подумайте, что сделали не так.</source>
-        <translation>Vasya thanks you for this stitch-up. So go back and think about what you did wrong.</translation>
+        <translation>Vasya thanks you for the stitch-up. Now go back and think about what you did wrong.</translation>
     </message>
     <message>
         <source>- Тебя как зовут? - поинтересовался Вася.</source>
-        <translation>- What&apos;s your name? - Vasya inquired.</translation>
+        <translation>&quot;What&apos;s your name?&quot; Vasya asked.</translation>
     </message>
     <message>
         <source>- Катя.</source>
-        <translation>- Katya.</translation>
+        <translation>&quot;Katya.&quot;</translation>
     </message>
     <message>
         <source>- Да что ж ты такой! На что мне две Кварбело! Мне правая была нужна!</source>
-        <translation>- What are you like! What use are two Kvarbelos! I needed the right one!</translation>
+        <translation>&quot;What&apos;s wrong with you?! What do I want with two Kvarbelos? It was the right one I needed!&quot;</translation>
     </message>
     <message>
         <source>На Куличках было пусто. Слишком пусто.</source>
@@ -918,75 +918,75 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- ЗАЧЕМ ТЫ ПОЯВИЛСЯ ЗДЕСЬ, СМЕРТНЫЙ?! - спросил громовой голос.</source>
-        <translation>- WHY HAST THOU COME HITHER, MORTAL?! - asked a thunderous voice.</translation>
+        <translation>&quot;WHY HAST THOU COME HITHER, MORTAL?!&quot; asked a thunderous voice.</translation>
     </message>
     <message>
         <source>- Я ищу Черта на Куличках, - сказал Вася.</source>
-        <translation>- I seek the Devil at Kulichki, - said Vasya.</translation>
+        <translation>&quot;I&apos;m looking for the Devil at Kulichki,&quot; said Vasya.</translation>
     </message>
     <message>
         <source>- Ой! А ведь это же я, - сказал громовой голос.</source>
-        <translation>- Oh! Why, that&apos;s me, - said the thunderous voice.</translation>
+        <translation>&quot;Oh! Why, that&apos;s me,&quot; said the thunderous voice.</translation>
     </message>
     <message>
         <source>- Мне нужна Кварбело.</source>
-        <translation>- I need a Kvarbelo.</translation>
+        <translation>&quot;I need a Kvarbelo.&quot;</translation>
     </message>
     <message>
         <source>- Зачем?</source>
-        <translation>- Why?</translation>
+        <translation>&quot;What for?&quot;</translation>
     </message>
     <message>
         <source>- Ну, у меня уже есть одна, и мне надо вторую. И еще я хочу домой.</source>
-        <translation>- Well, I&apos;ve got one already, I need the other. And I want to go home.</translation>
+        <translation>&quot;Well, I&apos;ve got one already, and I need another. And I want to go home, too.&quot;</translation>
     </message>
     <message>
         <source>- А еще что ты хочешь?</source>
-        <translation>- What else do you want?</translation>
+        <translation>&quot;And what else do you want?&quot;</translation>
     </message>
     <message>
         <source>И очутился Вася дома, и был у него дом теперь на Мальдивах, и встретил его знакомый мужичонка. А Вася просто ничего не сказал ему, а просто сунул ему обе задние ноги и распрощался, не обращая на крики про то, что обе ноги левые.</source>
-        <translation>And Vasya found himself at home, and home was now on the Maldives, and the familiar little man was there to meet him. Vasya said nothing at all, simply shoved both hind legs at him and said goodbye, ignoring the shouts that both legs were left ones.</translation>
+        <translation>And Vasya found himself at home, and home was now in the Maldives, and the familiar little man was there to meet him. Vasya said nothing to him at all; he simply shoved both hind legs at him and said goodbye, ignoring the cries that both legs were left ones.</translation>
     </message>
     <message>
         <source>И хранил Вася как память свой хлебушек родной, черный, по 0.8 кг весом булка.</source>
-        <translation>And Vasya kept his dear old bread as a keepsake: good black bread, 0.8 kg a loaf.</translation>
+        <translation>And Vasya kept his dear old bread as a keepsake: good black bread, 0.8&#xa0;kg a loaf.</translation>
     </message>
     <message>
         <source>И жил Вася долго, но скучал очень на Мальдивах по хлебушку родному, черному, 0.8 кг булочка.</source>
-        <translation>And Vasya lived long, but on the Maldives he sorely missed his dear black bread, 0.8 kg a loaf.</translation>
+        <translation>And Vasya lived a long life, but in the Maldives he sorely missed his dear old black bread, 0.8&#xa0;kg a loaf.</translation>
     </message>
     <message>
         <source>И появилась рядом с ним девушка невиданной красоты. И тут Вася понял, что он тут с ней стоит чумазый, держит хлеб и ногу какую-то синюю, да еще заднюю, и ему еще как-то впечатление надо произвести.</source>
-        <translation>And beside him appeared a girl of unheard-of beauty. And it dawned on Vasya that here he stood, filthy, holding some bread and a blue leg of some sort, a hind one at that, and somehow he had to make an impression.</translation>
+        <translation>And beside him there appeared a girl of matchless beauty. And it dawned on Vasya that here he stood beside her, filthy, holding some bread and a blue leg of some sort, a hind one at that, and somehow he still had to make an impression.</translation>
     </message>
     <message>
         <source>- Э... Ты голодна? - спросил наш непутевый герой.</source>
-        <translation>- Er... Are you hungry? - asked our hapless hero.</translation>
+        <translation>&quot;Er... Are you hungry?&quot; asked our hapless hero.</translation>
     </message>
     <message>
         <source>- Да. - И она съела в один присест весь хлебушек, который он так долго на себе таскал.</source>
-        <translation>- Yes. - And in one sitting she ate all the bread he had lugged about for so long.</translation>
+        <translation>&quot;Yes.&quot; And in one sitting she ate all the bread he had lugged about for so long.</translation>
     </message>
     <message>
         <source>И оказались они дома у Васи, а рядом появился тот самый мужичонка. Вася передал ему ноги, а мужичонка их отбросил и вскричал:</source>
-        <translation>And they were at Vasya&apos;s, and the very same little man appeared. Vasya handed him the legs, but the man flung them aside and cried:</translation>
+        <translation>And there they were at Vasya&apos;s place, and there beside them was the very same little man. Vasya handed him the legs, but the little man flung them aside and cried:</translation>
     </message>
     <message>
         <source>И хотел мужичонка зарезать Васю, а Катя взяла и сделала захват.</source>
-        <translation>The little man went to knife Vasya, but Katya put him in an armlock.</translation>
+        <translation>The little man was about to knife Vasya, but Katya simply put him in an armlock.</translation>
     </message>
     <message>
         <source>Мораль: люди, учитесь техникам самообороны.</source>
-        <translation>Moral: people, learn self-defence.</translation>
+        <translation>Moral: learn self-defence, people.</translation>
     </message>
     <message>
         <source>Да, кстати: поздравляю! Вы прошли этот квест!</source>
-        <translation>Oh, and congratulations! You&apos;ve finished the quest!</translation>
+        <translation>Oh, and by the way: congratulations! You&apos;ve completed the adventure!</translation>
     </message>
     <message>
         <source>И появилась рядом с ним девушка невиданной красоты. И тут Вася понял, что он тут с ней стоит чумазый, держит ногу какую-то синюю, да еще заднюю, и ему еще как-то впечатление надо произвести.</source>
-        <translation>And beside him appeared a girl of unheard-of beauty. And it dawned on Vasya that here he stood, filthy, holding a blue leg of some sort, a hind one at that, and somehow he had to make an impression.</translation>
+        <translation>And beside him there appeared a girl of matchless beauty. And it dawned on Vasya that here he stood beside her, filthy, holding a blue leg of some sort, a hind one at that, and somehow he still had to make an impression.</translation>
     </message>
     <message>
         <source>Он не знал, что сказать, а только смотрел на нее. И тут она выпалила:</source>
@@ -994,39 +994,39 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- А у тебя есть что поесть? А то я голодна.</source>
-        <translation>- Got anything to eat? I&apos;m starving.</translation>
+        <translation>&quot;Have you got anything to eat? I&apos;m starving.&quot;</translation>
     </message>
     <message>
         <source>- Нет, - честно признался Вася. И девушка съела Васю. Эх, если бы были с ним верные 5 булок хлебушка...</source>
-        <translation>- No, - Vasya honestly admitted. And the girl ate Vasya. Oh, if only he&apos;d had his five trusty loaves with him...</translation>
+        <translation>&quot;No,&quot; Vasya admitted honestly. And the girl ate Vasya. Oh, if only he&apos;d had his five trusty loaves with him...</translation>
     </message>
     <message>
         <source>Мораль: в знакомстве все пригодится.</source>
-        <translation>Moral: on a date, everything helps.</translation>
+        <translation>Moral: on a first date, everything comes in handy.</translation>
     </message>
     <message>
         <source>И очутился Вася дома, и было у него в руках две задние ноги. А его встретил дома знакомый мужичонка. Вася передал ему ноги, а мужичонка их отбросил и вскричал:</source>
-        <translation>And Vasya found himself at home, holding two hind legs. The familiar little man was waiting there. Vasya handed him the legs, but the man flung them aside and cried:</translation>
+        <translation>And Vasya found himself at home, holding two hind legs. The familiar little man was waiting there for him. Vasya handed him the legs, but the little man flung them aside and cried:</translation>
     </message>
     <message>
         <source>И зарезал Васю. Вот такая игра. Вообще-то, вы выиграли, потому что Вася пришел домой, просто это был не лучший финал.</source>
-        <translation>And stabbed Vasya. That&apos;s the game for you. Technically you won, since Vasya got home; it just wasn&apos;t the best ending.</translation>
+        <translation>And he stabbed Vasya. That&apos;s the game for you. Technically you won, since Vasya got home; it just wasn&apos;t the best ending.</translation>
     </message>
     <message>
         <source>- Ты кто? - спросил Вася.</source>
-        <translation>- Who are you? - asked Vasya.</translation>
+        <translation>&quot;Who are you?&quot; asked Vasya.</translation>
     </message>
     <message>
         <source>- Я - Чудовище.</source>
-        <translation>- I&apos;m the Monster.</translation>
+        <translation>&quot;I&apos;m the Monster.&quot;</translation>
     </message>
     <message>
         <source>- А имя у тебя есть?</source>
-        <translation>- Got a name, then?</translation>
+        <translation>&quot;And have you got a name?&quot;</translation>
     </message>
     <message>
         <source>- А зачем? Все, когда меня видят, кричат &quot;Чудовище!&quot; и бегут. А я их ем. Давай я и тебя съем, а то ты болтливый.</source>
-        <translation>- What for? Everyone who sees me screams &quot;Monster!&quot; and runs. And I eat them. Let me eat you too, you&apos;re chatty.</translation>
+        <translation>&quot;What for? Everyone who sees me screams &apos;Monster!&apos; and runs away. And I eat them. I think I&apos;ll eat you too: you&apos;re a chatty one.&quot;</translation>
     </message>
     <message>
         <source>И чудовище съело Васю.</source>
@@ -1034,7 +1034,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Через час чудище не выдержало и убежало. Путь свободен! Куда дальше?</source>
-        <translation>An hour later the monster cracked and ran. The way is clear! Where now?</translation>
+        <translation>An hour later the monster could take no more and ran off. The way is clear! Where to next?</translation>
     </message>
     <message>
         <source>Чудовище настигло Васю, разорвало на куски и съело самый крупный.</source>
@@ -1042,23 +1042,23 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Мораль: не убегайте от чудовищ, они все равно быстрее.</source>
-        <translation>Moral: don&apos;t run away from monsters, they&apos;re faster anyway.</translation>
+        <translation>Moral: don&apos;t run away from monsters; they&apos;re faster than you anyway.</translation>
     </message>
     <message>
         <source>- Ты накормил меня, - сказало чудище, съев три булки хлеба и запив их водой из озерца под его боком. - За это я покажу тебе дорогу на Кулички... короче, на пятый уровень. Пошли или не будешь?</source>
-        <translation>- You fed me, - said the monster, having eaten three loaves and washed them down with water from the pond at its side. - For that I&apos;ll show you the way to Kulichki... well, to level five. To go, or not to be?</translation>
+        <translation>&quot;You fed me,&quot; said the monster, having eaten three loaves and washed them down with water from the pond at its side. &quot;For that I&apos;ll show you the way to Kulichki... well, to level five. To go, or not to be?&quot;</translation>
     </message>
     <message>
         <source>Маневр не прошел, у чудища оказалось скользкое горло. Копец Васеньке...</source>
-        <translation>Manoeuvre failed: the monster had a slippery throat. Curtains for Vasya...</translation>
+        <translation>The manoeuvre failed: the monster&apos;s throat was too slippery. Curtains for poor Vasya...</translation>
     </message>
     <message>
         <source>- Ну, не будешь так не будешь, - сказало чудовище и улеглось спать.</source>
-        <translation>- Well, not to be it is, - said the monster, and lay down to sleep.</translation>
+        <translation>&quot;Well, not to be it is,&quot; said the monster, and lay down to sleep.</translation>
     </message>
     <message>
         <source>Зря, милейший! Васёк и так мучается, а вы ему жизнь усложняете. Нехорошо!</source>
-        <translation>Bad move, dear sir! Vasya suffers enough, and you make his life harder. Shame!</translation>
+        <translation>Bad move, my good sir! Poor Vasya suffers enough as it is, and you go making his life harder. Shame on you!</translation>
     </message>
     <message>
         <source>В общем, вы проиграли. Возвращайтесь и сделайте правильный выбор.</source>
@@ -1066,15 +1066,15 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Не нашли вы другой путь, перезапустите игру и идите уж обратно.</source>
-        <translation>No other way found. Restart the game and go back, for heaven&apos;s sake.</translation>
+        <translation>You found no other way. Restart the game and go back, for heaven&apos;s sake.</translation>
     </message>
     <message>
         <source>- Извините, мне нужна Кварбело! - крикнул Вася.</source>
-        <translation>- Excuse me, I need a Kvarbelo! - shouted Vasya.</translation>
+        <translation>&quot;Excuse me, I need a Kvarbelo!&quot; shouted Vasya.</translation>
     </message>
     <message>
         <source>- Идите к Черту! - ответили Васе.</source>
-        <translation>- Go to the Devil! - Vasya was told.</translation>
+        <translation>&quot;Go to the Devil!&quot; Vasya was told.</translation>
     </message>
     <message>
         <source>Вася вышел в большой зал, где прыгали черти и летали комары.</source>
@@ -1082,15 +1082,15 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>И обратился Вася в бегство. И на этом закончилось все приключение. Можете закрывать программу.</source>
-        <translation>And Vasya turned and fled. And thus ended the whole adventure. You may close the program now.</translation>
+        <translation>And Vasya turned and fled. And thus ended the whole adventure. You may now close the program.</translation>
     </message>
     <message>
         <source>Откуда-то справа донесся рык. Итак, я второй раз вас спрашиваю: что делать? Как быть?</source>
-        <translation>A roar came from the right. I ask you for the second time: What is to be done? What now?</translation>
+        <translation>From somewhere off to the right came a roar. So I ask you for the second time: what is to be done? What now?</translation>
     </message>
     <message>
         <source>Вы забили незнакомца до смерти и вас посадили в тюрьму. Между прочим, это даже не было самообороной. Эх, какой же вы кровожадный, а Васечка и мучается...</source>
-        <translation>You beat the stranger to death and were sent to prison. It wasn&apos;t even self-defence, by the way. Oh, how bloodthirsty you are, and poor Vasya is the one who suffers...</translation>
+        <translation>You beat the stranger to death and were sent to prison. It wasn&apos;t even self-defence, by the way. Oh, how bloodthirsty you are, and it&apos;s poor Vasya who suffers...</translation>
     </message>
     <message>
         <source>Едва Вася сделал шаг, незнакомец набросился на него и разорвал на куски. Мелкие куски. Вот тебе и сходил Вася за хлебушком...</source>
@@ -1106,91 +1106,91 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Вася издавна был чемпионом города по игре в гляделки. Он мог часами глядеть врагу в глаза, потому что мог спать с открытыми глазами. Он переиграл последнего противника еще в десятом классе, поэтому уже успел соскучиться по соперникам. Надо сказать, что незнакомец тоже был не прост. Когда Большой Колокол разбудил город в двенадцать ночи, незнакомец не выдержал и сказал:</source>
-        <translation>Vasya had long been the town staring-contest champion. He could stare an enemy in the eye for hours, because he could sleep with his eyes open. He had beaten his last opponent back in tenth grade, so by now he was quite starved of rivals. It must be said that the stranger was no pushover either. When the Great Bell woke the town at midnight, the stranger cracked and said:</translation>
+        <translation>Vasya had long been the town&apos;s staring-contest champion. He could stare an enemy in the eye for hours, because he could sleep with his eyes open. He had beaten his last opponent back when he was sixteen, and he had been pining for a rival ever since. It must be said that the stranger was no pushover either. When the Great Bell woke the town at midnight, the stranger cracked and said:</translation>
     </message>
     <message>
         <source>- Ну что ж, вы мне подходите.</source>
-        <translation>- Well then, you&apos;ll do.</translation>
+        <translation>&quot;Well then, you&apos;ll do.&quot;</translation>
     </message>
     <message>
         <source>Не отрывая глаз от глаз Васи, он вытащил из кармана длинную синюю конечность и продолжил:</source>
-        <translation>Never taking his eyes off Vasya&apos;s eyes, he pulled a long blue limb from his pocket and went on:</translation>
+        <translation>Without taking his eyes off Vasya&apos;s eyes, he pulled a long blue limb out of his pocket and went on:</translation>
     </message>
     <message>
         <source>- Я вижу, что вы обладаете мощным взглядом. Он станет вашим оружием. А поможет вам вот это. Это - Кварбело. Сейчас я хочу, чтобы вы пошли к Черту на Кулички и победили его. Вы играли в Диабло?.. По глазам вижу, что да. Итак, я даю вам вот эту ногу, вы идете к черту и забираете у него любой ценой вторую такую же ногу, потому что моя лошадь уже хромает.</source>
-        <translation>- I see that you possess a mighty gaze. It shall be your weapon. And this will help you. This is Kvarbelo. Now I want you to go to the Devil at Kulichki and defeat him. Have you played Diablo?.. I can see from your eyes that you have. So: I give you this leg, you go to the Devil and take from him, at any cost, a second leg just like it, because my horse is already limping.</translation>
+        <translation>&quot;I see that you possess a mighty gaze. It shall be your weapon. And this will help you. This is Kvarbelo. Now I want you to go to the Devil at Kulichki and defeat him. Have you ever played Diablo? I can see from your eyes that you have. So: I give you this leg, you go to the Devil and take from him, at any cost, a second leg just like it, because my horse is already limping.&quot;</translation>
     </message>
     <message>
         <source>Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках были только 5 булок хлеба и Кварбело.</source>
-        <translation>Vasya came to only in the darkness. The stranger was gone. No one to have a staring contest with: the dark stared from every side, and you can&apos;t penalise the dark for a false start. All he held were 5 loaves of bread and Kvarbelo.</translation>
+        <translation>When Vasya came to, it was dark. The stranger was gone. There was no one to have a staring contest with: the dark stared at him from every side, and you can&apos;t penalise the dark for a false start. All he had in his hands were five loaves of bread and Kvarbelo.</translation>
     </message>
     <message>
         <source>Съев все пять булок, незнакомец сказал:</source>
-        <translation>The stranger ate all five loaves and said:</translation>
+        <translation>Having eaten all five loaves, the stranger said:</translation>
     </message>
     <message>
         <source>- Вы интересный человек. Я дарю вам за это мою Кварбело.</source>
-        <translation>- You&apos;re an interesting man. For that, I give you my Kvarbelo.</translation>
+        <translation>&quot;You are an interesting man. For that, I make you a gift of my Kvarbelo.&quot;</translation>
     </message>
     <message>
         <source>С этими словами он вытащил из кармана длинную синюю конечность и дал Васе.</source>
-        <translation>With that he pulled a long blue limb out of his pocket and gave it to Vasya.</translation>
+        <translation>With these words he pulled a long blue limb out of his pocket and gave it to Vasya.</translation>
     </message>
     <message>
         <source>- Я хочу, чтобы вы пошли к Черту на Кулички и забрали у него вторую такую же. Потому что на трехногой лошади далеко не уедешь. Когда вы мне отдадите обе ноги, я вам щедро заплачу. Договорились?</source>
-        <translation>- I want you to go to the Devil at Kulichki and take from him a second one just like it. Because you won&apos;t get far on a three-legged horse. When you bring me both legs, I shall pay you handsomely. Deal?</translation>
+        <translation>&quot;I want you to go to the Devil at Kulichki and take from him a second one just like it. You won&apos;t get far on a three-legged horse, you see. When you bring me both legs, I shall pay you handsomely. Deal?&quot;</translation>
     </message>
     <message>
         <source>Вася очнулся только в темноте. Незнакомца не было. Не с кем было играть в гляделки, потому что со всех сторон глядела темнота и ее нельзя было оштрафовать за фальстарт. В руках была только Кварбело.</source>
-        <translation>Vasya came to only in the darkness. The stranger was gone. No one to have a staring contest with: the dark stared from every side, and you can&apos;t penalise the dark for a false start. All he held was Kvarbelo.</translation>
+        <translation>When Vasya came to, it was dark. The stranger was gone. There was no one to have a staring contest with: the dark stared at him from every side, and you can&apos;t penalise the dark for a false start. All he had in his hands was Kvarbelo.</translation>
     </message>
     <message>
         <source>Ну, нет так нет.</source>
-        <translation>Well, no means no.</translation>
+        <translation>Well, suit yourself.</translation>
     </message>
     <message>
         <source>Вася настиг чертенка прямо перед тем, как он хотел прыгнуть в закрывающийся потайной лаз.</source>
-        <translation>Vasya caught up with the imp just as he was about to dive into a secret hatch that was closing.</translation>
+        <translation>Vasya caught up with the imp just as he was about to dive into a secret hatch that was already closing.</translation>
     </message>
     <message>
         <source>- Говори, куда вы дели мои вещи!</source>
-        <translation>- Talk! Where are my things?</translation>
+        <translation>&quot;Talk! Where have you put my things?&quot;</translation>
     </message>
     <message>
         <source>- Моя не трогала! Моя не понимай! - начал оправдываться чертенок, но после демонстративного пинка признался:</source>
-        <translation>- Me no touch! Me no understand! - the imp began to protest, but after a demonstrative kick he confessed:</translation>
+        <translation>&quot;Me no touch! Me no understand!&quot; the imp began to protest, but after a pointed kick he confessed:</translation>
     </message>
     <message>
         <source>- Мы их спрятали. Здесь недалеко, пойдем, покажу.</source>
-        <translation>- We hid them. It&apos;s not far, come on, I&apos;ll show you.</translation>
+        <translation>&quot;We hid them. It&apos;s not far – come on, I&apos;ll show you.&quot;</translation>
     </message>
     <message>
         <source>Но Вася просто взял его за шкирку и заставил показывать дорогу. Вскоре они пришли к взрослому черту.</source>
-        <translation>But Vasya just took him by the scruff and made him lead the way. Soon they came to a grown-up devil.</translation>
+        <translation>But Vasya just took him by the scruff of the neck and made him lead the way. Soon they came to a grown-up devil.</translation>
     </message>
     <message>
         <source>- Отпусти сына, человек, - сказал черт.</source>
-        <translation>- Let my son go, human, - said the devil.</translation>
+        <translation>&quot;Let go of my son, human,&quot; said the devil.</translation>
     </message>
     <message>
         <source>- Верните вещи.</source>
-        <translation>- Return my things.</translation>
+        <translation>&quot;I want my things back.&quot;</translation>
     </message>
     <message>
         <source>- Значит, так. Ты отпускаешь сына, а я...</source>
-        <translation>- Right. You let my son go, and I...</translation>
+        <translation>&quot;Right. You let go of my son, and then...&quot;</translation>
     </message>
     <message>
         <source>- Возвращаешь мне вещи.</source>
-        <translation>- Give me back my things.</translation>
+        <translation>&quot;...you give me back my things.&quot;</translation>
     </message>
     <message>
         <source>- Нет. Я даю тебе один шанс их вернуть. Вот, смотри: три наперстка. В один я кладу шарик. Если сможешь проследить, где этот наперсток, отдам тебе твою штуку.</source>
-        <translation>- No. I give you one chance to win them back. Look here: three thimbles. I put a ball under one. If you can keep track of that thimble, I&apos;ll give you back your thingy.</translation>
+        <translation>&quot;No. I give you one chance to win them back. Look here: three thimbles. I put a ball under one. If you can keep track of that thimble, I&apos;ll give you back your thingy.&quot;</translation>
     </message>
     <message>
         <source>- Нет, отдай так, а то побью обоих.</source>
-        <translation>- No, hand it over, or I thump you both.</translation>
+        <translation>&quot;No, just hand it over, or I&apos;ll thump the pair of you.&quot;</translation>
     </message>
     <message>
         <source>Чертенок вывернулся и убежал.</source>
@@ -1198,7 +1198,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Вот видишь, - улыбнулся черт, - у тебя нет другого выбора. Я ставлю твою штуку, ты... себя. Идет?</source>
-        <translation>- There, you see, - the devil smiled, - you have no choice. I stake your thingy, you... yourself. Deal?</translation>
+        <translation>&quot;There, you see,&quot; said the devil with a smile, &quot;you have no choice. I stake your thingy, and you stake... yourself. Deal?&quot;</translation>
     </message>
     <message>
         <source>Итак, наш герой согласился.</source>
@@ -1210,15 +1210,15 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>И остался Вася жить там вечно, и питался черт знает чем, потому что кормили его черти, а когда откормили, то съели. Конец игры.</source>
-        <translation>And Vasya stayed there for ever, eating devil knows what, since devils fed him, and when they&apos;d fattened him up, they ate him. Game over.</translation>
+        <translation>And Vasya stayed there for ever, eating devil knows what, since it was devils who fed him; and when they had fattened him up, they ate him. Game over.</translation>
     </message>
     <message>
         <source>Вы ответили верно. Вася свободен!</source>
-        <translation>Correct answer! Vasya is free!</translation>
+        <translation>You answered correctly. Vasya is free!</translation>
     </message>
     <message>
         <source>Итак, Вася получил свой артефакт и пришел к черту на Кулички. Правда, уже без хлебушка, который он уж и забыл, где потерял.</source>
-        <translation>So Vasya got his artefact back and came to the Devil at Kulichki. Minus the bread, though: he&apos;d forgotten where he lost it.</translation>
+        <translation>So Vasya got his artefact back and came to the Devil at Kulichki. Without the bread, though: he had long since forgotten where he&apos;d lost it.</translation>
     </message>
     <message>
         <source>Наперстка с таким номером не было, и чертяка засчитал вам техническое поражение.</source>
@@ -1230,15 +1230,15 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Итак, Вася не смог ответить на вопрос с одним вариантом ответа. Впрочем, черт понял, что начал заикаться и быстро поменял задание.</source>
-        <translation>So Vasya failed a question with only one possible answer. Still, the devil realised he&apos;d begun to stutter and quickly changed the task.</translation>
+        <translation>So Vasya failed a question with only one possible answer. Still, the devil realised that he had begun to stutter, and quickly changed the question.</translation>
     </message>
     <message>
         <source>У черта есть 3 сына. Один из них был пойман им в Вологде. Пойманный в Москве - сын купца. Пойманный в аду - это Вася, достойный сын своих родителей. Как зовут двоих других сыновей?</source>
-        <translation>The devil has 3 sons. One of them he caught in Vologda. The one caught in Moscow is a merchant&apos;s son. The one caught in hell is Vasya, a worthy son of his parents. What are the other two called?</translation>
+        <translation>The devil has three sons. One of them he caught in Vologda. The one caught in Moscow is a merchant&apos;s son. The one caught in hell is Vasya, a worthy son of his parents. What are the other two called?</translation>
     </message>
     <message>
         <source>Пока Вася думал, черт развернул бутербродик с кровяной колбаской и начал трапезу. &quot;Хлеб белый Московский&quot; - отметил про себя... то есть про бутербродик Вася.</source>
-        <translation>While Vasya was thinking, the devil unwrapped a blood-sausage sandwich and began his meal. &quot;Moscow white loaf&quot; - Vasya noted to himself... or rather, to the sandwich.</translation>
+        <translation>While Vasya was thinking, the devil unwrapped a black pudding sandwich and began his meal. &quot;Moscow white loaf,&quot; Vasya noted under his breath... or rather, under the black pudding.</translation>
     </message>
     <message>
         <source>Примечание от автора игры: этот вопрос не так нелогичен, как может показаться на первый взгляд. Просто логика здесь несколько иная.</source>
@@ -1246,27 +1246,27 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Чтобы купец, да еще Московский, своего сына Артемом назвал? Вы в каком веке живете? - рассмеялся черт.</source>
-        <translation>- A Moscow merchant naming his son trendy Artyom? What century do you live in? - the devil laughed.</translation>
+        <translation>&quot;A merchant, and a Moscow one at that, calling his son something as trendy as Artyom? What century are you living in?&quot; laughed the devil.</translation>
     </message>
     <message>
         <source>- В 21-м, - невинно ответил Вася.</source>
-        <translation>- The 21st, - said Vasya innocently.</translation>
+        <translation>&quot;The twenty-first,&quot; Vasya answered innocently.</translation>
     </message>
     <message>
         <source>- А? Да? Стареем, стареем... - признался черт. - Я его еще в восемнадцатом поймал ведь... или семнадцатом, сейчас и не вспомню. Вот что: закушу-ка я, а то память уже ни к черту стала.</source>
-        <translation>- Eh? Really? Getting old, getting old... - the devil admitted. - I caught him in the eighteenth... or the seventeenth, I forget. Tell you what: I&apos;ll have a bite, my memory&apos;s gone to the devil.</translation>
+        <translation>&quot;Eh? Is it? I&apos;m getting old, getting old...&quot; the devil admitted. &quot;I caught him back in the eighteenth... or was it the seventeenth? I can&apos;t remember now. Tell you what: I&apos;ll have a bite to eat. My memory&apos;s gone to the devil.&quot;</translation>
     </message>
     <message>
         <source>И он съел Васю. Зато теперь черт помнит, что он съел его в 21-м веке. Вот так время приходит к существам.</source>
-        <translation>And he ate Vasya. Now the devil knows he ate him in the 21st century. That&apos;s how time catches up with monsters.</translation>
+        <translation>And he ate Vasya. But now the devil remembers that he ate him in the twenty-first century. That&apos;s how even devils catch up with the times.</translation>
     </message>
     <message>
         <source>Черт аж подавился бутербродиком.</source>
-        <translation>The devil choked on his sandwich.</translation>
+        <translation>The devil very nearly choked on his sandwich.</translation>
     </message>
     <message>
         <source>- Ты че, сдурел? Я, главное, пошутить хотел, а он... Нет, я такого извращенца есть не буду.</source>
-        <translation>- Gone mad? A son called Olya? I was only joking, and he... No, I won&apos;t eat a pervert like that.</translation>
+        <translation>&quot;Are you out of your mind? A son called Olya? There I was, only trying to have a laugh, and he... No, I&apos;m not eating a pervert like that.&quot;</translation>
     </message>
     <message>
         <source>И он съел вас. Даже имени не спросил.</source>
@@ -1274,43 +1274,43 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- У нас в аду строго, - сказал Черт. - Мы тезок не едим. Мы по понятиям.</source>
-        <translation>- Hell has rules, - said the devil. - We don&apos;t eat namesakes. We keep the code.</translation>
+        <translation>&quot;We&apos;re strict in hell,&quot; said the devil. &quot;We don&apos;t eat namesakes. We live by the code.&quot;</translation>
     </message>
     <message>
         <source>И съел Вас... то есть, Васю.</source>
-        <translation>And ate you... sorry, Vasya.</translation>
+        <translation>And he ate you... sorry, Vasya.</translation>
     </message>
     <message>
         <source>Черт знает, как их зовут, вы правы. Но в данный момент он терпеливо ждет вашего ответа и параллельно успевает резаться в Diablo 2. Если вы не хотите оказаться на месте его мыши, которая уже дымится от напряжения, отвечайте быстрее.</source>
-        <translation>The devil knows what they&apos;re called, you&apos;re right. But right now he is waiting patiently for your answer and squeezing in some Diablo 2 on the side. Unless you want to take the place of his mouse, already smoking from the strain, answer faster.</translation>
+        <translation>The devil knows what they&apos;re called, you&apos;re right. But right now he is waiting patiently for your answer, squeezing in a game of Diablo 2 on the side. Unless you want to take the place of his mouse, which is already smoking from the strain, answer faster.</translation>
     </message>
     <message>
         <source>И задумался Вася:</source>
-        <translation>And Vasya pondered:</translation>
+        <translation>And Vasya thought it over:</translation>
     </message>
     <message>
         <source>&quot;Так... Первый из Вологды, значит, и имя у него должно быть простым... черт, под это все подходят. Второй был пойман в Москве, причем он - сын купца... Сына купца, да еще в Москве, не могут звать Артем или Черт. Остаются Оля и Евлампий... мне больше Евлампий нравится&quot;.</source>
-        <translation>&quot;Right... The first is from Vologda, a country boy, so his name must be simple... devil take it, they all fit. The second was caught in Moscow, and he&apos;s a merchant&apos;s son... A merchant&apos;s son, in Moscow too, can&apos;t be called Artyom or Devil. That leaves Olya and Evlampy... I prefer Evlampy&quot;.</translation>
+        <translation>&quot;Right... The first is from Vologda, a country boy, so his name must be a simple one... devil take it, they all fit. The second was caught in Moscow, and he&apos;s a merchant&apos;s son... A merchant&apos;s son, and in Moscow too, can&apos;t be called Artyom or Devil. That leaves Olya and Evlampy... I prefer Evlampy.&quot;</translation>
     </message>
     <message>
         <source>- Коля и Евлампий! - ответил он.</source>
-        <translation>- Kolya and Evlampy! - he answered.</translation>
+        <translation>&quot;Kolya and Evlampy!&quot; he answered.</translation>
     </message>
     <message>
         <source>- Ты их знаешь? - взревел черт.</source>
-        <translation>- You know them? - the devil roared.</translation>
+        <translation>&quot;You know them?&quot; roared the devil.</translation>
     </message>
     <message>
         <source>- Нет.</source>
-        <translation>- No.</translation>
+        <translation>&quot;No.&quot;</translation>
     </message>
     <message>
         <source>- Черт!</source>
-        <translation>- Go to the Devil!</translation>
+        <translation>&quot;Go to the Devil!&quot;</translation>
     </message>
     <message>
         <source>- Ну раз черт, то веди меня к Черту на Кулички.</source>
-        <translation>- Gladly. Lead me to the Devil at Kulichki.</translation>
+        <translation>&quot;Gladly. Lead me to the Devil at Kulichki.&quot;</translation>
     </message>
     <message>
         <source>И Вася прошел на следующий уровень к Черту на Кулички.</source>
@@ -1318,11 +1318,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Что тебе надобно, смертный? - вскричал Черт на Куличках.</source>
-        <translation>- What dost thou desire, mortal? - cried the Devil at Kulichki.</translation>
+        <translation>&quot;What dost thou desire, mortal?&quot; cried the Devil at Kulichki.</translation>
     </message>
     <message>
         <source>- Бери и проваливай, - безапелляционно вручил Черт Ногу Васе.</source>
-        <translation>- Take it and get lost, - ruled the Devil, handing Vasya the Leg.</translation>
+        <translation>&quot;Take it and clear off,&quot; said the Devil, brooking no argument, and handed Vasya the Leg.</translation>
     </message>
     <message>
         <source>Вася тут же оказался на знакомом месте прямо перед знакомым мужичком. Когда Вася протянул ему ноги, мужичок вскрикнул:</source>
@@ -1330,23 +1330,23 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Вы что наделали?! Зачем мне две левые ноги?</source>
-        <translation>- What have you done?! What use are two left legs?</translation>
+        <translation>&quot;What have you done?! What do I want with two left legs?&quot;</translation>
     </message>
     <message>
         <source>И зарезал Васю.</source>
-        <translation>And stabbed Vasya.</translation>
+        <translation>And he stabbed Vasya.</translation>
     </message>
     <message>
         <source>- Вот спасибо!</source>
-        <translation>- Why, thank you!</translation>
+        <translation>&quot;Why, thank you!&quot;</translation>
     </message>
     <message>
         <source>И исчез.А Вася пошел домой.</source>
-        <translation>And vanished. Vasya went home.</translation>
+        <translation>And he vanished, and Vasya went home.</translation>
     </message>
     <message>
         <source>Девушка оказалась очень голодной и съела Васю. Зато досталась вам. Вместе с остальным добром. Я не знаю, нужна ли она вам... можете скинуть мне ее (и все остальное ненужное, конечно) на &quot;мыло&quot;.</source>
-        <translation>The girl was very hungry and ate Vasya. So she&apos;s yours. Along with the other goodies. I don&apos;t know if you want her... you can e-mail her to me as an attachment (with anything else you don&apos;t need, of course).</translation>
+        <translation>The girl turned out to be very hungry and ate Vasya. So she&apos;s all yours. Along with the other goodies. I don&apos;t know if you want her... you can always e-mail her to me as an attachment (with anything else you don&apos;t need, of course).</translation>
     </message>
     <message>
         <source>На первую же ночь Вася обнаружил, что ненакрашенной Дульсимо втрое больше лет, чем ему. Во всяком случае, визуально. Подсказали, постарались, благодарю как никогда уж.</source>
@@ -1358,7 +1358,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>А потом все передрались на радостях.</source>
-        <translation>And then everyone brawled for joy.</translation>
+        <translation>And then everyone started a brawl out of sheer joy.</translation>
     </message>
     <message>
         <source>THE END of the Vizovavaziriz</source>
@@ -1366,51 +1366,51 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Чертяка установил на комп Windows 2100. Таких глюков Вася не видел никогда! Выскакивающие из монитора прямо на колени напоминания о том, что &quot;вы, вообще-то, купили эту копию официально, но нам так хочется загрузить вам еще какую-нибудь фигню из Интернета всего за 200000 баксиков!&quot;, &quot;Установлена низкая глубина цвета. Рекомендуется 11 километров. Размер видеопамяти - 12 километров. Система не знает, чем еще забить вашу видеопамять и будет тупо думать&quot;, &quot;Прежде, чем вы начнете работу, прочтите список запрещенных клавиш и команд... Список запрещенных клавиш и команд вызвал своим вызовом запрещенную команду и теперь система реально обиделась&quot;.</source>
-        <translation>The old devil installed Windows 2100 on the PC. Vasya had never seen such bugs! Reminders jumped out of the monitor straight into his lap: &quot;you did, technically, buy this copy legally, but we&apos;d just love to download some more junk onto your PC for a mere 200000 bucks!&quot;, &quot;Colour depth is set too low. Recommended: 11 kilometres. Video memory: 12 kilometres. The system cannot think what else to fill your video memory with and will now just sit and think&quot;, &quot;Before you start work, read the list of forbidden keys and commands... The list of forbidden keys and commands has called a forbidden command by being called, and the system is now seriously offended&quot;.</translation>
+        <translation>The old devil installed Windows 2100 on the PC. Vasya had never seen such bugs! Reminders leapt out of the monitor straight into his lap: &quot;You did, technically, buy this copy legally, but we&apos;d just love to download some more junk onto your PC for a mere 200,000 bucks!&quot; &quot;Colour depth is set too low. Recommended: 11&#xa0;kilometres. Video memory: 12&#xa0;kilometres. The system cannot think what else to fill your video memory with and will now just sit there thinking.&quot; &quot;Before you start work, read the list of forbidden keys and commands... The list of forbidden keys and commands has called a forbidden command by being called, and the system is now seriously offended.&quot;</translation>
     </message>
     <message>
         <source>Но вообще, Unreal 2100 - классная игруха. Правда, слизана с &quot;PacMan 5d 3000&quot;, но это даже стильно. А вот Интернет подкачал. Оказалось, что какие-то бомжи вылезли в космос и сняли со спутника весь цветной металл. И теперь этот спутник летит прямо в центр деревни Dezedidadevaz.</source>
-        <translation>Still, Unreal 2100 is a cracking game. Ripped off &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the village of Dezedidadevaz.</translation>
+        <translation>Still, Unreal 2100 is a cracking game. A rip-off of &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the village of Dezedidadevaz.</translation>
     </message>
     <message>
         <source>И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт.</source>
-        <translation>And Vasya was home, Kvarbelo in hand. And he listened to Tyrmano&apos;s speeches all his life with a blissful smile. After giving the unknown comrade back his artefact, of course.</translation>
+        <translation>And Vasya was home, Kvarbelo in hand. And for the rest of his life he listened to Tyrmano&apos;s speeches with a blissful smile. After giving the unknown comrade back his artefact, of course.</translation>
     </message>
     <message>
         <source>NOT QUITE THE END! Vasya will be back in a new game - &quot;Pumbleroo&quot;!</source>
-        <translation>NOT QUITE THE END! Vasya will be back in a new game - &quot;Pumbleroo&quot;!</translation>
+        <translation>NOT QUITE THE END! Vasya will be back in a new game, &quot;Pumbleroo&quot;!</translation>
     </message>
     <message>
         <source>- Сжечь не могу, - сказал Черт. - Я туда больше ни ногой, а то опять навесят камер на шкуру и поставят в эфир. Ты хоть видел проект их &quot;дома&quot;?</source>
-        <translation>- Can&apos;t burn it, - said the Devil. - I&apos;m not setting hoof in there again: they&apos;d hang cameras on my hide and put me on air. Seen the plans of their &quot;house&quot;?</translation>
+        <translation>&quot;I can&apos;t burn it,&quot; said the Devil. &quot;I&apos;m not setting hoof in there again, or they&apos;ll hang cameras all over my hide and put me on air. Have you seen the plans of that &apos;house&apos; of theirs?&quot;</translation>
     </message>
     <message>
         <source>- Нет, - сказал Вася.</source>
-        <translation>- No, - said Vasya.</translation>
+        <translation>&quot;No,&quot; said Vasya.</translation>
     </message>
     <message>
         <source>- А я видел. От Питера до Москвы. С заездом по Золотому Кольцу России. Я не могу, давай сам.</source>
-        <translation>- I have. From St Petersburg to Moscow, via every tourist town in Russia. I can&apos;t, you do it.</translation>
+        <translation>&quot;Well, I have. It runs from St Petersburg to Moscow, by way of every tourist town in Russia. I can&apos;t face it. You do it.&quot;</translation>
     </message>
     <message>
         <source>И дал Черт Васе взрывчатку, и пошел Вася штурмом на &quot;Дом-2&quot;. Получится ли у него? Об этом мы узнаем в новой игре - &quot;Брынзотоп&quot;!</source>
-        <translation>And the Devil gave Vasya explosives, and Vasya went to storm the &quot;Big Brother&quot; house. Will he do it? Find out in our new game - &quot;Pumbleroo&quot;!</translation>
+        <translation>And the Devil gave Vasya explosives, and Vasya went to storm the &quot;Big Brother&quot; house. Will he pull it off? Find out in our new game, &quot;Pumbleroo&quot;!</translation>
     </message>
     <message>
         <source>Пришел Вася домой и вспомнил, что у него нет видика для DVD. И смеялся он, глядя на диски. Вот так сядет вечером, возьмет коробочку и смеется: финал 1961-1\2, 1989 - четвертьфинал, 1996 - выездные игры Австралии...</source>
-        <translation>Vasya got home and remembered he had no player for DVDs. And he laughed, looking at the discs. He&apos;d sit down of an evening, pick up a box and laugh: 1961 - the semi-final, 1989 - the quarter-final, 1996 - Australia&apos;s away games...</translation>
+        <translation>Vasya got home and remembered that he had no DVD player. And he laughed, looking at the discs. He&apos;d sit down of an evening, pick up a box and laugh: 1961, the semi-final; 1989, the quarter-final; 1996, Australia&apos;s away games...</translation>
     </message>
     <message>
         <source>Но не было у Васи КВНов. И смеялся Вася, глядя на видак. И лопнул от смеха.</source>
-        <translation>But Vasya had no Eurovision. So he laughed at the player. Laughed till he burst.</translation>
+        <translation>But Vasya had no Eurovision discs. So he laughed, looking at the player. And laughed until he burst.</translation>
     </message>
     <message>
         <source>Как только Вася вернулся домой, к его подъезду подъехала черная &quot;Волга&quot; и оттуда вышли люди в черном. Они зашли к Васе, забрали его в свой автомобиль и кто знает, что с ним стало...</source>
-        <translation>As soon as Vasya got home, a black government &quot;Volga&quot; pulled up at his door and out got men in black. They went up to Vasya&apos;s, took him away in their car, and who knows what became of him...</translation>
+        <translation>As soon as Vasya got home, a black government Volga pulled up outside his door and out got men in black. They went up to Vasya&apos;s flat, took him away in their car, and who knows what became of him...</translation>
     </message>
     <message>
         <source>И оказался Вася дома, и нашел он завал книжек про Гарри Поттера. Вся 17-тысячная серия. Там были и оригинальные 80 книжек по каждому году жизни Гарри, и нашумевшие &quot;Мой друг Гарри Поттер&quot;, &quot;Мой враг гарри Поттер&quot;, &quot;Моя собака - Гарри Поттер&quot;, и просто &quot;Квиддич для начинающих&quot;, &quot;Волшебство для идиотов&quot;, &quot;Барри Троттер и Гарри Поттер&quot;, &quot;Загадка Гарри Поттера&quot;, &quot;Код Гарри Поттера&quot;, &quot;Взлом &quot;Гарри Поттера&quot;&quot;, &quot;Прохождение Гарри Поттера от ГаРРиПоТТеРа&quot; и еще 20 тонн других.</source>
-        <translation>And Vasya found himself at home, buried under Harry Potter books. The whole 17,000-volume series. There were the original 80 books, one for every year of Harry&apos;s life, and the sensations &quot;My Friend Harry Potter&quot;, &quot;My Enemy harry Potter&quot;, &quot;My Dog Is Harry Potter&quot;, and plain old &quot;Quidditch for Beginners&quot;, &quot;Magic for Dummies&quot;, &quot;Barry Trotter and Harry Potter&quot;, &quot;The Riddle of Harry Potter&quot;, &quot;The Harry Potter Code&quot;, &quot;Cracking &quot;Harry Potter&quot;&quot;, &quot;Harry Potter Walkthrough by xXHaRRyPoTTeRXx&quot; and 20 more tons besides.</translation>
+        <translation>And Vasya found himself at home, buried under books about Harry Potter. The whole 17,000-volume series. There were the original 80 books, one for every year of Harry&apos;s life; the sensational &quot;My Friend Harry Potter&quot;, &quot;My Enemy Harry Potter&quot; and &quot;My Dog Is Harry Potter&quot;; and plain old &quot;Quidditch for Beginners&quot;, &quot;Magic for Dummies&quot;, &quot;Barry Trotter and Harry Potter&quot;, &quot;The Riddle of Harry Potter&quot;, &quot;The Harry Potter Code&quot;, &quot;Cracking &apos;Harry Potter&apos;&quot;, &quot;Harry Potter Walkthrough by xXHaRRyPoTTeRXx&quot; and another 20 tons besides.</translation>
     </message>
     <message>
         <source>P.S.: Фанатам.</source>
@@ -1418,11 +1418,11 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Я уважаю Гарри Поттера и читал все книги Пимпелли про него, просто уж очень много про него книг. Да и сама писательница тоже на 7 книгах останавливаться не собирается...</source>
-        <translation>I respect Harry Potter and have read all of Pimpelli&apos;s books about him; there are just an awful lot of books about him. And the author herself has no plans to stop at 7 either...</translation>
+        <translation>I respect Harry Potter and have read all of Pimpelli&apos;s books about him; there are just an awful lot of books about him. And the author herself has no plans to stop at seven either...</translation>
     </message>
     <message>
         <source>- Нет! Не ешь меня! - крикнул КиберДемон.</source>
-        <translation>- No! Don&apos;t eat me! - cried the CyberDemon.</translation>
+        <translation>&quot;No! Don&apos;t eat me!&quot; cried the CyberDemon.</translation>
     </message>
     <message>
         <source>Так, что-то я не о том. А! О Васе и машине времени.</source>
