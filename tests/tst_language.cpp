@@ -262,7 +262,7 @@ void TestLanguage::theBookCountsInEachLanguage()
     EndingsRecord record(folder.path());
     const QDateTime first(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
     for (int i = 0; i < times; ++i)
-        record.reach(kEndings[0].id(), first.addDays(i));
+        record.reach(QLatin1String(kEndings[0].id), first.addDays(i));
     QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
     const QString line = EndingsBook::line(0, record);
     const QString expected = u" — "_s + count + EndingsBook::tr(", впервые ");
