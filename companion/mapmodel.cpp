@@ -65,9 +65,8 @@ StoryLayout StoryLayout::fromJson(const QByteArray &json)
             node.value("height"_L1).toString().toDouble() * kPointsPerInch);
         const QPointF centre = point(node.value("pos"_L1).toString(), height);
         scene.box = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
-        const QString shape = node.value("shape"_L1).toString();
-        scene.win = shape == "doubleoctagon"_L1;
-        scene.ended = shape.endsWith("octagon"_L1);
+        scene.win = node.value("win"_L1).toString() == "true"_L1;
+        scene.ended = node.value("ended"_L1).toString() == "true"_L1;
         const QString bread = node.value("bread"_L1).toString();
         if (bread == "with"_L1)
             scene.bread = MapScene::With;

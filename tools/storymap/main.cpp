@@ -103,6 +103,11 @@ QString storyMap(const StoryGraph &graph, const SceneMap &map)
             u"bread="_s + breadOnArrival(id)};
         if (sharing[words] > 1)
             attributes << u"words="_s + quoted(words); // the label without its number
+        // What the scene is, for the game's map to read; the shapes below only draw it.
+        if (scene.ended)
+            attributes << u"ended=true"_s;
+        if (win)
+            attributes << u"win=true"_s;
         // After an ending the bread no longer counts: the restart gives it back.
         if (win)
             attributes << u"shape=doubleoctagon, style=filled, penwidth=2, fillcolor=gold"_s;
