@@ -5,9 +5,10 @@
 
 #include "endings.h"
 #include "help.h"
+#include "keyboardlayouts.h"
 #include "language.h"
-#include "layouts.h"
 #include "map.h"
+#include "question.h"
 #include "windowaction.h"
 
 #include "Unit1.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -88,8 +88,7 @@ Companion::Companion(TForm1 *window)
 
     m_endings = std::make_unique<Endings>(window, m_record);
     endings = m_endings.get();
-    m_map = std::make_unique<Map>(
-        window, m_record, [this] { endings->saveSoon(); }, [this] { startAfresh(); });
+    m_map = std::make_unique<Map>(window, m_record, [this] { startAfresh(); });
     map = m_map.get();
     map->lendKeys({undoAction, redoAction, newGameAction, endings->bookAction, helpAction, quitAction});
     connect(this, &Companion::restored, map, &Map::followRestore);
@@ -174,17 +173,8 @@ void Companion::newGame()
         return;
     // Mid-play, a slip of the fingers would lose the play: ask first. At an ending nothing is lost.
     if (!m_current.ended()) {
-        QMessageBox ask(m_window);
-        ask.setWindowTitle(TForm1::translated(kAppTitle));
-        ask.setIcon(QMessageBox::NoIcon);
-        ask.setTextFormat(Qt::PlainText);
-        ask.setText(tr("Начать заново?"));
-        QPushButton *yes = ask.addButton(tr("Да"), QMessageBox::YesRole);
-        QPushButton *no = ask.addButton(tr("Нет"), QMessageBox::NoRole);
-        ask.setDefaultButton(yes);
-        ask.setEscapeButton(no);
-        ask.exec();
-        if (ask.clickedButton() != yes)
+        if (!askQuestion(m_window, TForm1::translated(kAppTitle), tr("Начать заново?"),
+                {tr("Да"), QMessageBox::YesRole}, {tr("Нет"), QMessageBox::NoRole}, true))
             return;
     }
     startAfresh();

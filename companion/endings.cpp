@@ -65,7 +65,7 @@ void Endings::followChoice(WrapButton *option, const GameState &scene)
         changed = true;
         if (m_record.reach(QLatin1String(kEndings[size_t(ending)].id), QDateTime::currentDateTimeUtc())
             && QAccessible::isActive())
-            m_announcement = announcement(found(m_record));
+            m_announcement = announcement(EndingsBook::found(m_record));
     }
     updateOptions();
     if (changed)
@@ -97,14 +97,6 @@ void Endings::showBook()
 QString Endings::announcement(int found)
 {
     return tr("Новая концовка: %1 из %2").arg(found).arg(kEndings.size());
-}
-
-int Endings::found(const RecordView &record)
-{
-    int found = 0;
-    for (const EndingEntry &ending : kEndings)
-        found += record.ending(QLatin1String(ending.id)).times > 0 ? 1 : 0;
-    return found;
 }
 
 void Endings::setMarking(bool on)

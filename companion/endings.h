@@ -44,7 +44,6 @@ public:
     void saveSoon();
 
     static QString announcement(int found);
-    static int found(const RecordView &record);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

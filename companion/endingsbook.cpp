@@ -3,8 +3,8 @@
 
 #include "endingsbook.h"
 
-#include "endings.h"
 #include "endingtable.h"
+#include "question.h"
 #include "recordkeeper.h"
 
 #include "font.h"
@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -97,7 +96,7 @@ QString EndingsBook::line(int index, const RecordView &record)
 
 void EndingsBook::fill()
 {
-    const int found = Endings::found(m_record);
+    const int found = EndingsBook::found(m_record);
     m_summary->setText(tr("Найдено концовок: %1 из %2").arg(found).arg(kEndings.size()));
     m_notKept->setText(tr("Найденные концовки не сохраняются: не удалось записать %1").arg(m_record.path()));
     m_notKept->setVisible(m_record.cannotSave());
@@ -111,20 +110,19 @@ void EndingsBook::fill()
 
 void EndingsBook::askToForget()
 {
-    QMessageBox ask(this);
-    ask.setWindowTitle(windowTitle());
-    ask.setIcon(QMessageBox::NoIcon);
-    ask.setTextFormat(Qt::PlainText);
-    ask.setText(tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."));
-    QPushButton *yes = ask.addButton(tr("Забыть"), QMessageBox::DestructiveRole);
-    QPushButton *no = ask.addButton(tr("Отмена"), QMessageBox::RejectRole);
-    ask.setDefaultButton(no);
-    ask.setEscapeButton(no);
-    ask.exec();
-    if (ask.clickedButton() != yes)
+    if (!askQuestion(this, windowTitle(), tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."),
+            {tr("Забыть"), QMessageBox::DestructiveRole}, {tr("Отмена"), QMessageBox::RejectRole}, false))
         return;
     m_record.forget();
     m_record.save();
     fill();
     m_list->setFocus();
+}
+
+int EndingsBook::found(const RecordView &record)
+{
+    int found = 0;
+    for (const EndingEntry &ending : kEndings)
+        found += record.ending(QLatin1String(ending.id)).times > 0 ? 1 : 0;
+    return found;
 }

@@ -3,7 +3,7 @@
 
 #include "map.h"
 
-#include "layouts.h"
+#include "keyboardlayouts.h"
 #include "mapwindow.h"
 #include "recordkeeper.h"
 #include "story.h"
@@ -30,11 +30,10 @@ QString written(const TakenStep &step)
 
 } // namespace
 
-Map::Map(TForm1 *window, RecordKeeper &record, std::function<void()> saveSoon, std::function<void()> freshStart)
+Map::Map(TForm1 *window, RecordKeeper &record, std::function<void()> freshStart)
     : m_window(window)
     , m_freshStart(std::move(freshStart))
     , m_record(record)
-    , m_saveSoon(std::move(saveSoon))
 {
     mapAction = addWindowAction(window, this, QString(), {Qt::CTRL | Qt::Key_M});
     connect(mapAction, &QAction::triggered, this, &Map::showMap);
@@ -71,7 +70,7 @@ void Map::followChoice(WrapButton *option, const GameState &from)
 {
     if (!m_record.take(written({idOf(from), option->objectName()})))
         return;
-    m_saveSoon();
+    m_record.saveSoon();
     if (!m_replaying)
         refresh();
 }

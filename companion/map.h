@@ -30,9 +30,9 @@ class Map : public QObject
 
 public:
     // Keeps the steps and the window's size in the record given, which outlives it, and
-    // forgets them with it; saveSoon has it saved once the scene is on the screen. freshStart
+    // forgets them with it, saving each step once the scene is on the screen. freshStart
     // puts the opening question back as a new game does, without asking.
-    Map(TForm1 *window, RecordKeeper &record, std::function<void()> saveSoon, std::function<void()> freshStart);
+    Map(TForm1 *window, RecordKeeper &record, std::function<void()> freshStart);
     ~Map() override;
 
     QAction *mapAction = nullptr; // Карта… (Ctrl+M)
@@ -66,7 +66,6 @@ private:
     TForm1 *m_window;
     std::function<void()> m_freshStart;
     RecordKeeper &m_record;
-    std::function<void()> m_saveSoon;
     QPointer<MapWindow> m_map;
     QList<QAction *> m_lentKeys;
     QSize m_normalSize; // the map's size when neither maximised nor minimised

@@ -386,7 +386,7 @@ void TestEndings::aFirstFormatRecordIsUpgraded()
             QCOMPARE(ending.last, QDateTime::fromString(it->toObject().value(u"last").toString(), Qt::ISODate));
         }
         QCOMPARE(record.ending(u"Button5Var2Click:bread"_s).times, 2);
-        QCOMPARE(Endings::found(record), found);
+        QCOMPARE(EndingsBook::found(record), found);
         QCOMPARE(record.pressedOptions().size(), before.value(u"pressed").toArray().size());
         QVERIFY(record.markPressed());
         QCOMPARE(record.mapSize(), QSize(900, 640));
@@ -558,7 +558,7 @@ void TestEndings::forgettingFromTheBook()
     QCOMPARE(asked, u"Забыть все найденные концовки и пройденные варианты? Этого не вернуть."_s);
     QCOMPARE(summary, u"Найдено концовок: %1 из 45"_s.arg(found));
     QVERIFY(game.saved());
-    QCOMPARE(Endings::found(EndingsRecord(EndingsRecord::standardFolder())), found);
+    QCOMPARE(EndingsBook::found(EndingsRecord(EndingsRecord::standardFolder())), found);
 }
 
 // Two games at once, each reaching endings in turn: the record has them all.
@@ -604,7 +604,7 @@ void TestEndings::countedPerEnding()
     for (auto it = endings.begin(); it != endings.end(); ++it)
         found << it.key() + u' ' + QString::number(it->toObject().value(u"times").toInteger());
     QCOMPARE(found, ids);
-    QCOMPARE(Endings::found(game.endings->record()), ids.size());
+    QCOMPARE(EndingsBook::found(game.endings->record()), ids.size());
 }
 
 void TestEndings::brokenRecord_data()
@@ -670,7 +670,7 @@ void TestEndings::brokenRecord()
     QCOMPARE(unknown.value(u"mood").toInteger(), 7);
     QCOMPARE(unknown.value(u"first").toString(), u"2030-01-01T00:00:00Z"_s);
     // An ending this version does not know is none of its 45.
-    QCOMPARE(Endings::found(game.endings->record()), 2);
+    QCOMPARE(EndingsBook::found(game.endings->record()), 2);
 }
 
 void TestEndings::notARecordFile_data()
@@ -778,7 +778,7 @@ void TestEndings::unwritableLocation()
     QVERIFY(game.play(kWrongAnswer + kAgain + QStringList{"Button0Var2"}));
     QVERIFY(game.told(
         [&] { return !game.endings->record().contents().endings.isEmpty() && game.endings->record().cannotSave(); }));
-    QCOMPARE(Endings::found(game.endings->record()), 2);
+    QCOMPARE(EndingsBook::found(game.endings->record()), 2);
     QVERIFY(readBook(2));
 }
 
@@ -882,7 +882,7 @@ void TestEndings::twoGamesAnnounceWhatTheFileHolds()
     QCOMPARE(announced(second), QString());
     QVERIFY(second.play(kAgain + kWrongAnswer));
     QCOMPARE(announced(second), listening ? u"Новая концовка: 2 из 45"_s : QString());
-    QCOMPARE(Endings::found(second.endings->record()), 2);
+    QCOMPARE(EndingsBook::found(second.endings->record()), 2);
 }
 
 // Options taken before in the scene shown, in any play, carry a mark, when the player asks for
@@ -982,7 +982,7 @@ void TestEndings::theStoryIsUnchangedWithTheRecordOn()
         QCOMPARE(game.lines(), transition.passage);
         QCOMPARE(brokenPromises(game), QStringList());
     }
-    QCOMPARE(Endings::found(EndingsRecord(EndingsRecord::standardFolder())), 45);
+    QCOMPARE(EndingsBook::found(EndingsRecord(EndingsRecord::standardFolder())), 45);
 }
 
 QTEST_MAIN(TestEndings)

@@ -94,7 +94,8 @@ std::string transcriptOf(const StoryWalk &walk, const std::function<std::string(
         else if (scene.bread.size() > 1)
             said = "an ending, reached with the bread and without it";
         else
-            said = scene.bread.count(true) ? "an ending, reached with the bread" : "an ending, reached without the bread";
+            said = scene.bread.count(true) ? "an ending, reached with the bread"
+                                           : "an ending, reached without the bread";
         out << "\nscene " << id << ": " << said << '\n';
         out << "road: ";
         if (scene.road.empty())
@@ -113,8 +114,8 @@ std::string transcriptOf(const StoryWalk &walk, const std::function<std::string(
             const Geometry &at = row.geometry;
             const std::string place = std::to_string(at.left) + ',' + std::to_string(at.top) + ' '
                 + std::to_string(at.width) + "×" + std::to_string(end ? state.endHeight : at.height);
-            out << "    " << padded(row.name, 19) << padded(place, 14) << ' ' << (row.wordWrap ? "wrapped " : "")
-                << '"' << translate(end ? state.endCaption : row.caption) << "\"\n";
+            out << "    " << padded(row.name, 19) << padded(place, 14) << ' ' << (row.wordWrap ? "wrapped " : "") << '"'
+                << translate(end ? state.endCaption : row.caption) << "\"\n";
             out << "        → ";
             if (exit.message)
                 out << "a message window: \"" << translate(exit.message) << "\"; then ";

@@ -56,7 +56,8 @@ void theTranscriptIsTheStory(const StoryWalk &walk, const char *committed)
             return;
         if (wanted != played || a != b) {
             check(false,
-                "line " + std::to_string(line) + " of " + committed + " is\n  " + a + "\nwhere the story plays\n  " + b);
+                "line " + std::to_string(line) + " of " + committed + " is\n  " + a + "\nwhere the story plays\n  "
+                    + b);
             return;
         }
     }

@@ -9,7 +9,7 @@
 // letter and matches nothing. This maps such a letter back to the Latin key
 // that stands in its place on the standard Russian keyboard (ЙЦУКЕН).
 
-#include "layouts.h"
+#include "keyboardlayouts.h"
 
 #include <QAction>
 #include <QKeyEvent>
