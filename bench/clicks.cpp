@@ -56,7 +56,7 @@ std::unique_ptr<Game> play(const QStringList &road)
     const Companion *companion = new Companion(game->form.get());
     for (const QString &name : road)
         clickThrough(*game, name);
-    const RecordKeeper &record = companion->endings->record();
+    const RecordKeeper &record = companion->endings()->record();
     QEventLoop saved;
     QObject::connect(&record, &RecordKeeper::changed, &saved, &QEventLoop::quit);
     QTimer giveUp;

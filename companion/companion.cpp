@@ -87,21 +87,19 @@ Companion::Companion(TForm1 *window)
     menuAction = makeAction({Qt::SHIFT | Qt::Key_F10}, &Companion::showMenuAtFocus);
 
     m_endings = std::make_unique<Endings>(window, m_record);
-    endings = m_endings.get();
     m_map = std::make_unique<Map>(window, m_record, [this] { startAfresh(); });
-    map = m_map.get();
-    map->lendKeys({undoAction, redoAction, newGameAction, endings->bookAction, helpAction, quitAction});
-    connect(this, &Companion::restored, map, &Map::followRestore);
-    connect(this, &Companion::chosen, map, &Map::followChoice);
+    m_map->lendKeys({undoAction, redoAction, newGameAction, m_endings->bookAction, helpAction, quitAction});
+    connect(this, &Companion::restored, m_map.get(), &Map::followRestore);
+    connect(this, &Companion::chosen, m_map.get(), &Map::followChoice);
     // The map's way back replays a road the player has taken before: it reaches no ending
     // and presses nothing anew, so the book only follows the scenes it shows.
-    connect(this, &Companion::chosen, endings, [this](WrapButton *option) {
-        if (map->isReplaying())
-            endings->followRestore();
+    connect(this, &Companion::chosen, m_endings.get(), [this](WrapButton *option) {
+        if (m_map->isReplaying())
+            m_endings->followRestore();
         else
-            endings->followChoice(option, m_current);
+            m_endings->followChoice(option, m_current);
     });
-    connect(this, &Companion::restored, endings, &Endings::followRestore);
+    connect(this, &Companion::restored, m_endings.get(), &Endings::followRestore);
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     updateActions();
@@ -134,9 +132,9 @@ void Companion::addEntries(QMenu *menu) const
     menu->addSeparator();
     menu->addAction(newGameAction);
     menu->addSeparator();
-    menu->addAction(endings->bookAction);
-    menu->addAction(map->mapAction);
-    menu->addAction(endings->markAction);
+    menu->addAction(m_endings->bookAction);
+    menu->addAction(m_map->mapAction);
+    menu->addAction(m_endings->markAction);
     menu->addSeparator();
     menu->addAction(languageAction);
     menu->addAction(helpAction);
@@ -204,8 +202,8 @@ void Companion::retranslate()
     quitAction->setText(tr("Выход"));
     rereadAction->setText(tr("Прочитать снова"));
     menuAction->setText(tr("Меню"));
-    endings->retranslate();
-    map->retranslate();
+    m_endings->retranslate();
+    m_map->retranslate();
 }
 
 void Companion::setLanguageFixed(bool fixed)
@@ -219,7 +217,7 @@ void Companion::switchLanguage()
     setLanguage(*qApp, other);
     // Remembered for the next start; saved with the next ending or step, and at the latest on quitting.
     m_record.setLanguage(languageCode(other));
-    endings->saveSoon();
+    m_endings->saveSoon();
 }
 
 void Companion::useRememberedLanguage()

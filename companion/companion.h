@@ -41,9 +41,10 @@ public:
     QAction *quitAction = nullptr;
     QAction *rereadAction = nullptr; // a key only, not in the menu
     QAction *menuAction = nullptr; // Shift+F10: the menu at the focus; not in the menu
-    Map *map = nullptr; // the map that unlocks as one plays, with its entry Карта… (Ctrl+M)
+    // The map that unlocks as one plays, with its entry Карта… (Ctrl+M).
+    Map *map() const { return m_map.get(); }
     // The endings book and the marks of options pressed before, told of each choice and restore.
-    Endings *endings = nullptr;
+    Endings *endings() const { return m_endings.get(); }
 
     // Adds the game's entries to a menu, in their order.
     void addEntries(QMenu *menu) const;

@@ -444,7 +444,7 @@ void TestCompanion::russianLayout()
         const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
             {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
             {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction},
-            {u"book"_s, companion.endings->bookAction}, {u"map"_s, companion.map->mapAction}};
+            {u"book"_s, companion.endings()->bookAction}, {u"map"_s, companion.map()->mapAction}};
         // Here the quit is only watched; tst_surroundings ends the program with it.
         QObject::disconnect(companion.quitAction, nullptr, qApp, nullptr);
         // Mid-play with a step to undo and one to redo, so that every action can act.
@@ -515,14 +515,14 @@ void TestCompanion::theGamesKeysInTheMapWindow()
         const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
             {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
             {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction},
-            {u"book"_s, companion.endings->bookAction}, {u"map"_s, companion.map->mapAction},
+            {u"book"_s, companion.endings()->bookAction}, {u"map"_s, companion.map()->mapAction},
             {u"language"_s, companion.languageAction}};
         // Here the quit is only watched; tst_surroundings ends the program with it.
         QObject::disconnect(companion.quitAction, nullptr, qApp, nullptr);
         // Mid-play with a step to undo and one to redo, so that every action can act.
         QVERIFY(game.play(kImps));
         pressKeys(u"Ctrl+Z Ctrl+M"_s);
-        MapWindow *map = companion.map->window();
+        MapWindow *map = companion.map()->window();
         QVERIFY(map && QTest::qWaitForWindowExposed(map));
         map->activateWindow();
         QTRY_VERIFY(map->isActiveWindow());

@@ -45,7 +45,7 @@ const QStringList kAgain = {"ButtonGameOver"};
 // A game as the player has it: the window with its companion and the endings book.
 struct EndingsGame : CompanionGame
 {
-    Endings *endings = companion->endings;
+    Endings *endings = companion->endings();
 
     // The record has been read, on its worker, after the first paint.
     bool loaded() const

@@ -118,7 +118,7 @@ void TestHiDpi::everyWindowIsOnTheScreen()
     }
     CompanionGame game;
     // Once the record has been read, on its worker, as it is long before a player's first key.
-    QTRY_VERIFY(game.companion->endings->record().isLoaded());
+    QTRY_VERIFY(game.companion->endings()->record().isLoaded());
     const QRect available = game.form->screen()->availableGeometry();
     const auto where = [&](const QWidget *window) {
         const QRect frame = window->frameGeometry();
@@ -132,7 +132,7 @@ void TestHiDpi::everyWindowIsOnTheScreen()
     };
 
     pressKeys(u"Ctrl+M"_s);
-    MapWindow *map = game.companion->map->window();
+    MapWindow *map = game.companion->map()->window();
     QVERIFY(map && QTest::qWaitForWindowExposed(map));
     QTRY_VERIFY2(available.contains(map->frameGeometry()), qPrintable(where(map)));
     map->close();

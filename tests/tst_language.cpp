@@ -221,7 +221,7 @@ void TestLanguage::theCompanionInEnglish()
     look(u"Ctrl+N"_s, u"the new game's question"_s);
 
     pressKeys(u"Ctrl+M"_s);
-    MapWindow *map = game.companion->map->window();
+    MapWindow *map = game.companion->map()->window();
     QVERIFY(map && map->isVisible());
     found << cyrillicIn(textsOf(map), u"the map"_s);
     map->close();

@@ -271,7 +271,7 @@ void TestMap::goingBack()
     for (const QStringList &road : roads)
         QVERIFY(game.play(road));
 
-    const RecordView &record = companion->endings->record();
+    const RecordView &record = companion->endings()->record();
     const auto tally = [&] {
         QStringList counts;
         for (const EndingEntry &ending : kEndings)
@@ -281,7 +281,7 @@ void TestMap::goingBack()
     const QStringList reached = tally();
 
     QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
-    MapWindow *window = companion->map->window();
+    MapWindow *window = companion->map()->window();
     QVERIFY(window && window->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The monster without the bread is where the player is.
@@ -337,10 +337,10 @@ void TestMap::theRecordKeepsTheMap()
     const auto [scenes, taken] = uncovered(roads);
     auto open = [](CompanionGame &game) {
         // Once the record has been read, on its worker, as it is long before a player's first key.
-        if (!QTest::qWaitFor([&] { return game.companion->endings->record().isLoaded(); }))
+        if (!QTest::qWaitFor([&] { return game.companion->endings()->record().isLoaded(); }))
             return static_cast<MapWindow *>(nullptr);
         QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
-        MapWindow *window = game.companion->map->window();
+        MapWindow *window = game.companion->map()->window();
         return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
     };
     {
@@ -359,7 +359,7 @@ void TestMap::theRecordKeepsTheMap()
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(640, 420));
         // Forgetting the endings forgets the steps with them.
-        game.companion->endings->record().forget();
+        game.companion->endings()->record().forget();
         QCOMPARE(open(game), window);
         QCOMPARE(window->explored().scenes(), QList<int>{layout->start});
     }
@@ -386,10 +386,10 @@ void TestMap::theMapsSizeFromTheRecord()
     file.close();
     auto open = [](CompanionGame &game) {
         // Once the record has been read, on its worker, as it is long before a player's first key.
-        if (!QTest::qWaitFor([&] { return game.companion->endings->record().isLoaded(); }))
+        if (!QTest::qWaitFor([&] { return game.companion->endings()->record().isLoaded(); }))
             return static_cast<MapWindow *>(nullptr);
         QTest::keyClick(game.form.get(), Qt::Key_M, Qt::ControlModifier);
-        MapWindow *window = game.companion->map->window();
+        MapWindow *window = game.companion->map()->window();
         return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
     };
     {

@@ -238,13 +238,13 @@ void openWindow(const CompanionGame &game, const QString &window)
     if (window == u"the message window")
         (void)game.click(u"Button41Lev4Var4"_s);
     else if (window == u"the book" || window == u"the book's question")
-        companion.endings->bookAction->trigger();
+        companion.endings()->bookAction->trigger();
     else if (window == u"the help")
         companion.helpAction->trigger();
     else if (window == u"\"Начать заново?\"")
         companion.newGameAction->trigger();
     else if (window == u"the map")
-        companion.map->mapAction->trigger();
+        companion.map()->mapAction->trigger();
 }
 
 // The window named, once it is open; the book's question is asked from the book.
@@ -253,7 +253,7 @@ QWidget *openWindowNamed(const CompanionGame &game, const QString &window)
     QWidget *modal = QApplication::activeModalWidget();
     auto *box = qobject_cast<QMessageBox *>(modal);
     if (window == u"the map") {
-        QWidget *map = game.companion->map->window();
+        QWidget *map = game.companion->map()->window();
         return map && map->isVisible() ? map : nullptr;
     }
     if (window == u"the help")
