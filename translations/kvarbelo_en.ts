@@ -1358,7 +1358,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>А потом все передрались на радостях.</source>
-        <translation>And then everyone started a brawl out of sheer joy.</translation>
+        <translation>And then everyone came to blows out of sheer joy.</translation>
     </message>
     <message>
         <source>THE END of the Vizovavaziriz</source>
@@ -1370,7 +1370,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Но вообще, Unreal 2100 - классная игруха. Правда, слизана с &quot;PacMan 5d 3000&quot;, но это даже стильно. А вот Интернет подкачал. Оказалось, что какие-то бомжи вылезли в космос и сняли со спутника весь цветной металл. И теперь этот спутник летит прямо в центр деревни Dezedidadevaz.</source>
-        <translation>Still, Unreal 2100 is a cracking game. A rip-off of &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the village of Dezedidadevaz.</translation>
+        <translation>Still, Unreal 2100 is a cracking game. A rip-off of &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the centre of the village of Dezedidadevaz.</translation>
     </message>
     <message>
         <source>И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт.</source>
