@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Штурм &quot;Дома-2&quot;</source>
-        <translation>Storming the Reality Show</translation>
+        <translation>Storming the &quot;Big Brother&quot; House</translation>
     </message>
     <message>
         <source>Диски без видика</source>
@@ -382,7 +382,7 @@ Enter, Escape, пробел — закрыть его
 Ctrl+колесо мыши, Ctrl+плюс, Ctrl+минус — масштаб
 Стрелки, перетаскивание мышью — сдвинуть карту
 Escape — закрыть карту</source>
-        <translation>Kvarbelo is a comic text adventure. Vasya is walking home from the shop with five loaves of bread when a little man climbs out of the ground and sends him &quot;to the Devil at Kulichki&quot; to fetch a second magic blue leg called Kvarbelo. Read each passage in the text pane and choose what Vasya does with the buttons under it. Most choices end the game (there are 45 endings); after every ending, the THE END button starts the game again from the first question. A few late turns decide whether Vasya gets his bread through, and the full victory comes only with the bread carried all the way to the last scene.
+        <translation>Kvarbelo is a comic text adventure. Vasya is walking home from the shop with five loaves of bread when a little man climbs out of the ground and sends him &quot;to the Devil at Kulichki&quot; to fetch a second magic blue leg called Kvarbelo. Read each passage in the text pane and choose what Vasya does with the buttons under it. Most choices end the game (there are 45 endings); after every ending, the button marked THE END starts the game again from the first question. A few late turns decide whether Vasya gets his bread through, and the full victory comes only with the bread carried all the way to the last scene.
 
 Keys
 
@@ -738,7 +738,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Начнем, пожалуй. В каком году был совершен первый полет в космос? Я имею в виду удачный и человеческий, причем человек вернулся живым. Думайте быстрее, у вас есть 30 секунд.</source>
-        <translation>Let&apos;s begin, shall we? In what year was the first flight into space? A successful one, I mean, with a human on board, and the human came back alive. Think fast: you have 30 seconds.</translation>
+        <translation>Let&apos;s begin, shall we? In what year was the first flight into space? A successful one, I mean, with a human on board, and the human came back alive. Think fast: you have 30&#xa0;seconds.</translation>
     </message>
     <message>
         <source>Вы проиграли. Возможно, так сложились звезды. Может быть, провидение не хочет, чтобы вы узнали до конца сложный и запутанный сюжет этой игры. Или просто сработало Проклятье Кварбело!! Вам страшно? Мне - нет. Попробуйте еще разик.</source>
@@ -782,7 +782,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Пол под Васей провалился, и он попал прямо в большой пустой котел. К счастью, обошлось без травм, но из котла надо выбираться. И как же, по-вашему, ему поступить?</source>
-        <translation>The floor gave way under Vasya, and he dropped straight into a big empty cauldron. Luckily he was unhurt, but he has to get out of the cauldron. So what do you think he should do?</translation>
+        <translation>The floor gave way under Vasya, and he dropped straight into a big empty cauldron. Luckily he was unhurt, but now he has to get out of the cauldron. So what do you think he should do?</translation>
     </message>
     <message>
         <source>На запах вкусненького и крики &quot;Цыпа-цыпа-цыпа!&quot; из далекого темного прошлого появилось большое чудище и схрумкало весь хлебушек разом, после чего, не найдя рядом воды, умерло от жажды. Так что свободен путь на</source>
@@ -1358,7 +1358,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>А потом все передрались на радостях.</source>
-        <translation>And then everyone started a brawl out of sheer joy.</translation>
+        <translation>And then everyone came to blows out of sheer joy.</translation>
     </message>
     <message>
         <source>THE END of the Vizovavaziriz</source>
@@ -1370,7 +1370,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Но вообще, Unreal 2100 - классная игруха. Правда, слизана с &quot;PacMan 5d 3000&quot;, но это даже стильно. А вот Интернет подкачал. Оказалось, что какие-то бомжи вылезли в космос и сняли со спутника весь цветной металл. И теперь этот спутник летит прямо в центр деревни Dezedidadevaz.</source>
-        <translation>Still, Unreal 2100 is a cracking game. A rip-off of &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the village of Dezedidadevaz.</translation>
+        <translation>Still, Unreal 2100 is a cracking game. A rip-off of &quot;PacMan 5d 3000&quot;, mind you, but that&apos;s almost stylish. The Internet was a letdown, though: some tramps climbed out into space and stripped the satellite of its copper for scrap. Now it&apos;s falling straight onto the centre of the village of Dezedidadevaz.</translation>
     </message>
     <message>
         <source>И оказался Вася дома с Кварбело в руке. И слушал речи Тырмано до конца жизни с блаженной улыбкой. Конечно, после того, как вручил неизвестному товарищу обратно его артефакт.</source>
@@ -1410,7 +1410,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>И оказался Вася дома, и нашел он завал книжек про Гарри Поттера. Вся 17-тысячная серия. Там были и оригинальные 80 книжек по каждому году жизни Гарри, и нашумевшие &quot;Мой друг Гарри Поттер&quot;, &quot;Мой враг гарри Поттер&quot;, &quot;Моя собака - Гарри Поттер&quot;, и просто &quot;Квиддич для начинающих&quot;, &quot;Волшебство для идиотов&quot;, &quot;Барри Троттер и Гарри Поттер&quot;, &quot;Загадка Гарри Поттера&quot;, &quot;Код Гарри Поттера&quot;, &quot;Взлом &quot;Гарри Поттера&quot;&quot;, &quot;Прохождение Гарри Поттера от ГаРРиПоТТеРа&quot; и еще 20 тонн других.</source>
-        <translation>And Vasya found himself at home, buried under books about Harry Potter. The whole 17,000-volume series. There were the original 80 books, one for every year of Harry&apos;s life; the sensational &quot;My Friend Harry Potter&quot;, &quot;My Enemy Harry Potter&quot; and &quot;My Dog Is Harry Potter&quot;; and plain old &quot;Quidditch for Beginners&quot;, &quot;Magic for Dummies&quot;, &quot;Barry Trotter and Harry Potter&quot;, &quot;The Riddle of Harry Potter&quot;, &quot;The Harry Potter Code&quot;, &quot;Cracking &apos;Harry Potter&apos;&quot;, &quot;Harry Potter Walkthrough by xXHaRRyPoTTeRXx&quot; and another 20 tons besides.</translation>
+        <translation>And Vasya found himself at home, buried under books about Harry Potter. The whole 17,000-volume series. There were the original 80 books, one for every year of Harry&apos;s life; the sensational &quot;My Friend Harry Potter&quot;, &quot;My Enemy Harry Potter&quot; and &quot;My Dog Is Harry Potter&quot;; and plain old &quot;Quidditch for Beginners&quot;, &quot;Magic for Dummies&quot;, &quot;Barry Trotter and Harry Potter&quot;, &quot;The Riddle of Harry Potter&quot;, &quot;The Harry Potter Code&quot;, &quot;Cracking &apos;Harry Potter&apos;&quot;, &quot;Harry Potter Walkthrough by xXHaRRyPoTTeRXx&quot; and another 20&#xa0;tons besides.</translation>
     </message>
     <message>
         <source>P.S.: Фанатам.</source>
