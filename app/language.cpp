@@ -19,14 +19,14 @@ Language current = Language::Russian;
 QPointer<QTranslator> qtTexts;
 QPointer<QTranslator> gameTexts;
 
-QTranslator *loaded(QApplication &application, const QLocale &locale, const QString &name, const QString &folder)
+QTranslator *loaded(QCoreApplication &application, const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
     if (!translator->load(locale, name, u"_"_s, folder)) {
         delete translator;
         return nullptr;
     }
-    QApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
     return translator;
 }
 
@@ -52,7 +52,7 @@ std::optional<Language> languageNamed(const QString &code)
     return std::nullopt;
 }
 
-void setLanguage(QApplication &application, Language language)
+void setLanguage(QCoreApplication &application, Language language)
 {
     current = language;
     const QLocale locale(language == Language::English ? QLocale::English : QLocale::Russian,

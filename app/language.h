@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class QApplication;
+class QCoreApplication;
 
 // The game is written in Russian, its source language; every other edition is a
 // translation, carried in the program (translations/kvarbelo_<language>.ts).
@@ -26,5 +26,5 @@ std::optional<Language> languageNamed(const QString &code);
 // Shows the game, and Qt's own texts (the pane's context menu, the standard buttons),
 // in the given language from now on; widgets already shown follow at once. The default
 // locale follows too, which is the language assistive technology is told the texts are in.
-void setLanguage(QApplication &application, Language language);
+void setLanguage(QCoreApplication &application, Language language);
 Language currentLanguage();

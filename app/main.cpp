@@ -5,6 +5,7 @@
 #include "companion.h"
 #include "language.h"
 #include "session.h"
+#include "terminal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +16,10 @@
 
 namespace {
 
+const QCommandLineOption kText(QStringLiteral("text"),
+    QStringLiteral("Play on this terminal, with no window: the passages as text, the options numbered. "
+                   "Through a pipe it reads one choice a line and writes a transcript."));
+
 // The game's own options; Qt's (-platform, ...) are the application object's.
 void addOptions(QCommandLineParser &parser, const QCommandLineOption &lang)
 {
@@ -23,14 +28,24 @@ void addOptions(QCommandLineParser &parser, const QCommandLineOption &lang)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(lang);
+    parser.addOption(kText);
+}
+
+// The language of a run: the one asked for, else the system's.
+Language languageOf(QCoreApplication &application, QCommandLineParser &parser, const QCommandLineOption &lang,
+    std::optional<Language> *asked)
+{
+    parser.process(application);
+    *asked = parser.isSet(lang) ? languageNamed(parser.value(lang)) : std::nullopt;
+    return asked->value_or(languageFor(QLocale::system().uiLanguages()));
 }
 
 // --help, --version and a --lang that names no language are answered before any display is
 // opened, as a command-line program answers them, with status 0, 0 and 2: on a machine
 // without one too. Qt parses the command line only once the application object, which opens
 // the display, exists; this reads the arguments as they are, Qt's own unknown here but left
-// alone, and nothing when no such option is there.
-std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLineOption &lang)
+// alone, and nothing when no such option is there. *text: --text is asked for.
+std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLineOption &lang, bool *text)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -40,6 +55,7 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLi
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addOptions(parser, lang);
     (void)parser.parse(arguments);
+    *text = parser.isSet(kText);
     if (parser.isSet(QStringLiteral("help"))) {
         // Without the application object, Qt's help cannot know the program's name.
         std::fputs(
@@ -71,8 +87,17 @@ int main(int argc, char *argv[])
                        "the language last chosen from its menu, else in English when the system's first language "
                        "is English, else in Russian."),
         QStringLiteral("language"));
-    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, lang))
+    bool text = false;
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, lang, &text))
         return *answered;
+    std::optional<Language> asked;
+    if (text) {
+        QCoreApplication application(argc, argv);
+        QCommandLineParser parser;
+        addOptions(parser, lang);
+        setLanguage(application, languageOf(application, parser, lang, &asked));
+        return playOnTerminal(application, asked, stdin, stdout);
+    }
 
     matchWithoutTheJitOnMinGW();
     drawFontsWithFreeType();
@@ -83,14 +108,7 @@ int main(int argc, char *argv[])
     // Qt has taken its own options (-platform, ...) already; what is left is the game's.
     QCommandLineParser parser;
     addOptions(parser, lang);
-    parser.process(application);
-    std::optional<Language> language = languageFor(QLocale::system().uiLanguages());
-    std::optional<Language> asked;
-    if (parser.isSet(lang)) {
-        asked = languageNamed(parser.value(lang));
-        language = asked;
-    }
-    setLanguage(application, *language);
+    setLanguage(application, languageOf(application, parser, lang, &asked));
     QApplication::setApplicationDisplayName(TForm1::translated(kAppTitle));
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));

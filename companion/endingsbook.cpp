@@ -76,6 +76,11 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     m_list->setFocus();
 }
 
+QString EndingsBook::summary(const RecordView &record)
+{
+    return tr("Найдено концовок: %1 из %2").arg(found(record)).arg(kEndings.size());
+}
+
 QString EndingsBook::line(int index, const RecordView &record)
 {
     const EndingEntry &entry = kEndings[index];
@@ -97,7 +102,7 @@ QString EndingsBook::line(int index, const RecordView &record)
 void EndingsBook::fill()
 {
     const int found = EndingsBook::found(m_record);
-    m_summary->setText(tr("Найдено концовок: %1 из %2").arg(found).arg(kEndings.size()));
+    m_summary->setText(summary(m_record));
     m_notKept->setText(tr("Найденные концовки не сохраняются: не удалось записать %1").arg(m_record.path()));
     m_notKept->setVisible(m_record.cannotSave());
     const int current = m_list->currentRow();

@@ -26,8 +26,9 @@ public:
     static QString line(int index, const RecordView &record);
     // An ending's title or chapter, from the table, in the current language.
     static QString translate(const char *source);
-    // How many of the 45 endings the record has found.
+    // How many of the 45 endings the record has found, and the line that says so.
     static int found(const RecordView &record);
+    static QString summary(const RecordView &record);
 
 private:
     void fill();

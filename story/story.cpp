@@ -88,6 +88,17 @@ void Story::newPassage(const std::vector<const char *> &lines)
     writeLines(lines);
 }
 
+std::vector<Option> readingOrder(const GameState &state)
+{
+    std::vector<Option> options = state.shownOptions();
+    std::stable_sort(options.begin(), options.end(), [](Option a, Option b) {
+        const Geometry &x = kOptionCatalogue[std::size_t(a)].geometry;
+        const Geometry &y = kOptionCatalogue[std::size_t(b)].geometry;
+        return x.top < y.top || (x.top == y.top && x.left < y.left);
+    });
+    return options;
+}
+
 const OptionRow *optionNamed(std::string_view name)
 {
     for (const OptionRow &row : kOptionCatalogue) {

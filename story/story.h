@@ -215,3 +215,7 @@ extern const std::array<OptionRow, Options::kCount> kOptionCatalogue;
 
 // The row of the named button; nullptr for a name that is not an option's.
 const OptionRow *optionNamed(std::string_view name);
+
+// The options shown, in the order a player reads them: top to bottom, then left to right
+// (only the thimbles stand side by side), as the keys of every front end number them.
+std::vector<Option> readingOrder(const GameState &state);

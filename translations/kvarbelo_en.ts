@@ -1433,4 +1433,44 @@ Escape — close the map</translation>
         <translation>Vasya set off into the future to sell his money to stamp collectors and buy a cool PC... sly old Vasya. But the machine hit the Tree of the Force and blew up. Vasya was flung into the year 22961 and ended up in a zoo as a live Homo sapiens, 2006 model. They did give him a PC, though. Next to the mirror, between the toy blocks and the bananas.</translation>
     </message>
 </context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Нажмите Enter</source>
+        <extracomment>The message window&apos;s OK, on a terminal.</extracomment>
+        <translation>Press Enter</translation>
+    </message>
+    <message>
+        <source>Нет варианта %1: выберите от 1 до %2.</source>
+        <translation>There is no option %1: choose one from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Отменять нечего.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Повторять нечего.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>Нет такой команды: %1. Помощь: ?</source>
+        <translation>No such command: %1. For help, type ?</translation>
+    </message>
+    <message>
+        <source>Цифра: выбрать вариант с этим номером.</source>
+        <translation>A number: choose the option with that number.</translation>
+    </message>
+    <message>
+        <source>u: отменить, r: повторить.</source>
+        <translation>u: undo; r: redo.</translation>
+    </message>
+    <message>
+        <source>e: найденные концовки.</source>
+        <translation>e: the endings you have found.</translation>
+    </message>
+    <message>
+        <source>?: эта справка; q или конец ввода: выход.</source>
+        <translation>?: this help; q or the end of the input: quit.</translation>
+    </message>
+</context>
 </TS>
