@@ -4,6 +4,7 @@
 #include "terminal.h"
 
 #include "Unit1.h"
+#include "continuation.h"
 #include "endings.h"
 #include "endingsbook.h"
 #include "endingsrecord.h"
@@ -177,7 +178,14 @@ public:
 
     int run()
     {
-        printScene();
+        m_offered = Continuation::read(m_record.kept());
+        if (m_offered && m_record.alwaysContinue())
+            continueWhereLeftOff();
+        else
+            printScene();
+        if (m_offered)
+            //: A hint under the first scene of a terminal game when there is a game to continue.
+            say(tr("c: продолжить с того же места."));
         while (const std::optional<QString> command = m_input.next()) {
             if (command->isEmpty())
                 continue;
@@ -219,15 +227,22 @@ private:
         const QString key = command.toLower();
         // The same keys in the Russian layout: г, к, у, й.
         if (key == u"u"_s || key == u"г"_s) {
-            if (m_history.canUndo())
+            if (m_history.canUndo()) {
                 m_history.undo();
-            else
+                keepAndSave();
+            } else
                 say(tr("Отменять нечего."));
         } else if (key == u"r"_s || key == u"к"_s) {
-            if (m_history.canRedo())
+            if (m_history.canRedo()) {
                 m_history.redo();
-            else
+                keepAndSave();
+            } else
                 say(tr("Повторять нечего."));
+        } else if (key == u"c"_s || key == u"с"_s) {
+            if (m_offered)
+                continueWhereLeftOff();
+            else
+                say(tr("Продолжать нечего."));
         } else if (key == u"e"_s || key == u"у"_s) {
             printEndings();
         } else if (key == u"?"_s || key == u","_s) {
@@ -252,6 +267,8 @@ private:
             m_history.clear();
         else if (changed)
             m_history.record(before, after);
+        m_moved = true;
+        keep = keepPosition() || keep;
         if (const int ending = after.ending(); ending >= 0 && changed) {
             keep = true;
             if (m_record.reach(QLatin1String(kEndings[std::size_t(ending)].id), QDateTime::currentDateTimeUtc()))
@@ -306,6 +323,7 @@ private:
                  QT_TRANSLATE_NOOP("Terminal", "Цифра: выбрать вариант с этим номером."),
                  QT_TRANSLATE_NOOP("Terminal", "u: отменить, r: повторить."),
                  QT_TRANSLATE_NOOP("Terminal", "e: найденные концовки."),
+                 QT_TRANSLATE_NOOP("Terminal", "c: продолжить с того места, где вы оставили прошлую игру."),
                  QT_TRANSLATE_NOOP("Terminal", "?: эта справка; q или конец ввода: выход."),
              })
             paragraph(tr(line));
@@ -324,6 +342,32 @@ private:
         std::fflush(m_out);
     }
 
+    // Where the game is, with its undo history, for the next start to continue from; not the
+    // opening question over the last game's position until this one has moved.
+    bool keepPosition()
+    {
+        const QJsonObject position = Continuation{state(), m_history.undoSteps()}.written();
+        return (m_moved || !position.isEmpty()) && m_record.setKept(position);
+    }
+
+    void keepAndSave()
+    {
+        m_moved = true;
+        if (keepPosition())
+            m_record.save();
+    }
+
+    void continueWhereLeftOff()
+    {
+        const Continuation left = *std::exchange(m_offered, std::nullopt);
+        m_history.clear();
+        for (const auto &[before, after] : left.steps)
+            m_history.record(before, after);
+        setState(left.scene);
+        keepAndSave();
+        printScene();
+    }
+
     void finish()
     {
         if (m_record.hasUnsavedChanges())
@@ -337,6 +381,8 @@ private:
     const GameState m_opening;
     UndoHistory m_history;
     QString m_news; // a new ending's announcement, for under its passage
+    bool m_moved = false; // a choice made, or a scene put back, since the start
+    std::optional<Continuation> m_offered; // where the last game was left
 };
 
 } // namespace

@@ -21,8 +21,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,13 @@ Companion::Companion(TForm1 *window)
     redoAction = makeAction({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, nullptr);
     connect(redoAction, &QAction::triggered, &m_history, &UndoHistory::redo);
     newGameAction = makeAction({Qt::CTRL | Qt::Key_N}, &Companion::newGame);
+    continueAction = makeAction({Qt::CTRL | Qt::Key_O}, &Companion::continueWhereLeftOff);
+    alwaysContinueAction = new QAction(this);
+    alwaysContinueAction->setCheckable(true);
+    connect(alwaysContinueAction, &QAction::toggled, this, [this](bool on) {
+        if (m_record.setAlwaysContinue(on))
+            m_record.saveSoon();
+    });
     languageAction = makeAction({Qt::CTRL | Qt::Key_L}, &Companion::switchLanguage);
     helpAction = makeAction({Qt::Key_F1}, &Companion::showHelp);
     quitAction = makeAction({Qt::CTRL | Qt::Key_Q}, nullptr);
@@ -102,11 +112,12 @@ Companion::Companion(TForm1 *window)
     connect(this, &Companion::restored, m_endings.get(), &Endings::followRestore);
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
+    connect(&m_history, &UndoHistory::changed, this, &Companion::keepPositionSoon);
     updateActions();
     retranslate();
     // The record is read once the window is on the screen, on its worker, and with it the
     // language the player last chose.
-    connect(&m_record, &RecordKeeper::changed, this, &Companion::useRememberedLanguage);
+    connect(&m_record, &RecordKeeper::changed, this, &Companion::takeWhatTheRecordRemembers);
 
     // The window's own menu and the pane's, whose right-clicks reach its viewport.
     window->installEventFilter(this);
@@ -115,7 +126,10 @@ Companion::Companion(TForm1 *window)
 }
 
 // The map and the book go first, while the record they keep is still there.
-Companion::~Companion() = default;
+Companion::~Companion()
+{
+    keepPosition();
+}
 
 QAction *Companion::makeAction(const QList<QKeySequence> &keys, void (Companion::*slot)())
 {
@@ -131,6 +145,8 @@ void Companion::addEntries(QMenu *menu) const
     menu->addAction(redoAction);
     menu->addSeparator();
     menu->addAction(newGameAction);
+    menu->addAction(continueAction);
+    menu->addAction(alwaysContinueAction);
     menu->addSeparator();
     menu->addAction(m_endings->bookAction);
     menu->addAction(m_map->mapAction);
@@ -153,7 +169,9 @@ void Companion::followChoice(WrapButton *option)
         m_history.record(m_current, after);
     }
     m_current = after;
+    m_moved = true;
     updateActions();
+    keepPositionSoon();
     emit chosen(option, before);
 }
 
@@ -161,7 +179,9 @@ void Companion::restore(const GameState &scene)
 {
     m_window->restore(scene);
     m_current = scene;
+    m_moved = true;
     updateActions();
+    keepPositionSoon();
     emit restored();
 }
 
@@ -178,6 +198,44 @@ void Companion::newGame()
     startAfresh();
 }
 
+void Companion::continueWhereLeftOff()
+{
+    if (!m_offered)
+        return;
+    // Mid-play, the game now in play would be lost: ask first. At an ending nothing is lost.
+    if (m_current != m_opening && !m_current.ended()
+        && !askQuestion(m_window, TForm1::translated(kAppTitle),
+            tr("Продолжить с того же места? Нынешняя игра будет прервана."), {tr("Да"), QMessageBox::YesRole},
+            {tr("Нет"), QMessageBox::NoRole}, true))
+        return;
+    const Continuation left = *std::exchange(m_offered, std::nullopt);
+    m_history.clear();
+    for (const auto &[before, after] : left.steps)
+        m_history.record(before, after);
+    restore(left.scene);
+}
+
+void Companion::keepPositionSoon()
+{
+    // Once the choice, or the undo history's step, is over: the history then says where it stands.
+    if (!std::exchange(m_keepQueued, true))
+        QTimer::singleShot(0, this, [this] {
+            m_keepQueued = false;
+            keepPosition();
+        });
+}
+
+void Companion::keepPosition()
+{
+    // Not before the record is read, which holds where the last game was left; nor, until this
+    // game has moved, the opening question over it: a game started and closed again keeps it.
+    const QJsonObject position = Continuation{m_current, m_history.undoSteps()}.written();
+    if (!m_record.isLoaded() || (!m_moved && position.isEmpty()))
+        return;
+    if (m_record.setKept(position))
+        m_record.saveSoon();
+}
+
 void Companion::startAfresh()
 {
     m_history.clear();
@@ -189,6 +247,7 @@ void Companion::updateActions()
     undoAction->setEnabled(m_history.canUndo());
     redoAction->setEnabled(m_history.canRedo());
     newGameAction->setEnabled(m_current != m_opening);
+    continueAction->setEnabled(m_offered.has_value());
 }
 
 void Companion::retranslate()
@@ -196,6 +255,8 @@ void Companion::retranslate()
     undoAction->setText(tr("Отменить"));
     redoAction->setText(tr("Повторить"));
     newGameAction->setText(tr("Новая игра"));
+    continueAction->setText(tr("Продолжить с того же места"));
+    alwaysContinueAction->setText(tr("Всегда продолжать при запуске"));
     //: The entry that switches the game to the other language, named in that language.
     languageAction->setText(tr("English"));
     helpAction->setText(tr("Справка"));
@@ -220,15 +281,28 @@ void Companion::switchLanguage()
     m_endings->saveSoon();
 }
 
-void Companion::useRememberedLanguage()
+void Companion::takeWhatTheRecordRemembers()
 {
     // As first read: another game's choice, saved later, does not switch this one.
-    if (m_languageTaken || !m_record.isLoaded())
+    if (m_remembered || !m_record.isLoaded())
         return;
-    m_languageTaken = true;
+    m_remembered = true;
     const std::optional<Language> remembered = languageNamed(m_record.language());
     if (!m_languageFixed && remembered && *remembered != currentLanguage())
         setLanguage(*qApp, *remembered);
+    {
+        const QSignalBlocker quiet(alwaysContinueAction);
+        alwaysContinueAction->setChecked(m_record.alwaysContinue());
+    }
+    m_offered = Continuation::read(m_record.kept());
+    if (!m_offered && !m_record.kept().isEmpty() && m_record.setKept({}))
+        m_record.saveSoon(); // the scene is gone: nothing to offer again
+    updateActions();
+    // A game already under way when the record came is the player's: it is not replaced.
+    if (m_offered && m_record.alwaysContinue() && m_current == m_opening && !m_history.canUndo())
+        continueWhereLeftOff();
+    else
+        keepPosition();
 }
 
 bool Companion::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "continuation.h"
 #include "history.h"
 #include "recordkeeper.h"
 #include "story.h"
@@ -36,6 +37,10 @@ public:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QAction *newGameAction = nullptr;
+    // Back to where the last game was left (Ctrl+O), once the record is read; and whether to go
+    // there at every start.
+    QAction *continueAction = nullptr;
+    QAction *alwaysContinueAction = nullptr;
     QAction *languageAction = nullptr; // English in the Russian game, Русский in the English one
     QAction *helpAction = nullptr;
     QAction *quitAction = nullptr;
@@ -73,6 +78,11 @@ private:
     void followChoice(WrapButton *option);
     void restore(const GameState &scene);
     void newGame();
+    void continueWhereLeftOff();
+    // The position and its history into the record, for the next start to continue from: now,
+    // or once the event loop is back.
+    void keepPosition();
+    void keepPositionSoon();
     void updateActions();
     // The context menu from the keyboard, beside the widget with the focus.
     void showMenuAtFocus();
@@ -80,7 +90,8 @@ private:
     void runMenu(QMenu &menu, const QPoint &at);
     void showHelp();
     void switchLanguage();
-    void useRememberedLanguage();
+    // What the record remembers, once it has been read: the language, and where to continue.
+    void takeWhatTheRecordRemembers();
     // Every entry's text in the language of the moment.
     void retranslate();
     QAction *makeAction(const QList<QKeySequence> &keys, void (Companion::*slot)());
@@ -95,5 +106,8 @@ private:
     GameState m_current; // the scene the window shows
     UndoHistory m_history;
     bool m_languageFixed = false;
-    bool m_languageTaken = false; // the record's, once it has been read
+    bool m_remembered = false; // the record's language and position taken, once it has been read
+    bool m_keepQueued = false;
+    bool m_moved = false; // a choice made, or a scene put back, since the start
+    std::optional<Continuation> m_offered; // where the last game was left, as the record said at the start
 };

@@ -165,13 +165,14 @@ bool RecordView::Contents::showsAs(const Contents &other) const
             return false;
     }
     return pressed == other.pressed && mark == other.mark && language == other.language && steps == other.steps
-        && mapSize == other.mapSize && mapMaximized == other.mapMaximized;
+        && mapSize == other.mapSize && mapMaximized == other.mapMaximized && kept == other.kept
+        && alwaysContinue == other.alwaysContinue;
 }
 
 bool RecordView::Changes::isEmpty() const
 {
     return reached.isEmpty() && pressed.isEmpty() && !mark && !language && steps.isEmpty() && !mapSize && !mapMaximized
-        && !forgotten;
+        && !kept && !alwaysContinue && !forgotten;
 }
 
 void RecordView::Changes::add(const Changes &later)
@@ -194,6 +195,10 @@ void RecordView::Changes::add(const Changes &later)
         mapSize = later.mapSize;
     if (later.mapMaximized)
         mapMaximized = later.mapMaximized;
+    if (later.kept)
+        kept = later.kept;
+    if (later.alwaysContinue)
+        alwaysContinue = later.alwaysContinue;
 }
 
 RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
@@ -215,6 +220,10 @@ RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
         contents.mark = *mark;
     if (language)
         contents.language = *language;
+    if (kept)
+        contents.kept = *kept;
+    if (alwaysContinue)
+        contents.alwaysContinue = *alwaysContinue;
     return contents;
 }
 
@@ -236,6 +245,34 @@ QSet<QString> RecordView::pressedOptions() const
 bool RecordView::markPressed() const
 {
     return m_view.mark;
+}
+
+QJsonObject RecordView::kept() const
+{
+    return m_view.kept;
+}
+
+bool RecordView::alwaysContinue() const
+{
+    return m_view.alwaysContinue;
+}
+
+bool RecordView::setKept(const QJsonObject &kept)
+{
+    if (m_view.kept == kept)
+        return false;
+    m_view.kept = kept;
+    m_changes.kept = kept;
+    return true;
+}
+
+bool RecordView::setAlwaysContinue(bool on)
+{
+    if (m_view.alwaysContinue == on)
+        return false;
+    m_view.alwaysContinue = on;
+    m_changes.alwaysContinue = on;
+    return true;
 }
 
 QString RecordView::language() const
@@ -451,6 +488,11 @@ bool EndingsRecord::save()
         object.insert(u"mapMaximized"_s, true);
     else
         object.remove(u"mapMaximized"_s);
+    if (!view.kept.isEmpty())
+        object.insert(u"continue"_s, view.kept);
+    else
+        object.remove(u"continue"_s);
+    object.insert(u"alwaysContinue"_s, view.alwaysContinue);
 
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     for (int tries = 1;; ++tries) {
@@ -607,6 +649,12 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
             return std::nullopt;
         contents.mapSize = QSize(int(*width), int(*height));
     }
+    const QJsonValue kept = object.value(u"continue");
+    const QJsonValue always = object.value(u"alwaysContinue");
+    if ((!kept.isUndefined() && !kept.isObject()) || (!always.isUndefined() && !always.isBool()))
+        return std::nullopt;
+    contents.kept = kept.toObject();
+    contents.alwaysContinue = always.toBool();
     const QJsonValue maximized = object.value(u"mapMaximized");
     if (!maximized.isUndefined() && !maximized.isBool())
         return std::nullopt;

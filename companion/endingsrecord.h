@@ -44,6 +44,9 @@ public:
         QSet<QString> steps;
         QSize mapSize;
         bool mapMaximized = false;
+        // Where the last game was left, to continue from (kept()); empty: nowhere.
+        QJsonObject kept;
+        bool alwaysContinue = false;
         bool format1 = false; // read from a format-1 file
 
         // The same endings, options, steps and settings, however the files were written.
@@ -62,6 +65,8 @@ public:
         QSet<QString> steps;
         std::optional<QSize> mapSize;
         std::optional<bool> mapMaximized;
+        std::optional<QJsonObject> kept;
+        std::optional<bool> alwaysContinue;
         bool forgotten = false;
 
         bool isEmpty() const;
@@ -82,6 +87,11 @@ public:
     QSet<QString> steps() const;
     QSize mapSize() const;
     bool mapMaximized() const;
+    // The position the last game was left in, as the companion wrote it ({"scene": the scene's
+    // id, "steps": the undo history's steps, each [before, after]}); empty: none. And whether
+    // the game starts there by itself.
+    QJsonObject kept() const;
+    bool alwaysContinue() const;
     const Contents &contents() const { return m_view; }
 
     // Each returns whether it changed anything; the change is kept until it is saved.
@@ -93,6 +103,8 @@ public:
     bool setMapMaximized(bool maximized);
     bool setMarkPressed(bool on);
     bool setLanguage(const QString &language);
+    bool setKept(const QJsonObject &kept);
+    bool setAlwaysContinue(bool on);
     // Clears the endings, the pressed options and the steps; the mark setting and the language stay.
     void forget();
 
@@ -122,7 +134,8 @@ public:
     // and, on the first save, keeps a copy of beside the file (kFormat1Copy) until the
     // record is forgotten. A later format is read for what this version knows and
     // written back with the rest as it was, never as an earlier format.
-    static constexpr int kFormat = 2;
+    // Format 3 adds the position to continue from; a format-2 file reads as one with none.
+    static constexpr int kFormat = 3;
     static constexpr char kFileName[] = "endings.json";
     static constexpr char kFormat1Copy[] = "endings.json.format-1";
     // A real record is a few kilobytes. A file larger than this, or no regular file at all (a

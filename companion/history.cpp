@@ -17,6 +17,8 @@ public:
     { }
 
     void undo() override { m_restore(m_before); }
+    const GameState &before() const { return m_before; }
+    const GameState &after() const { return m_after; }
 
     void redo() override
     {
@@ -48,6 +50,16 @@ UndoHistory::UndoHistory(Restore restore, QObject *parent)
 void UndoHistory::record(const GameState &before, const GameState &after)
 {
     m_stack.push(new Choice(before, after, m_restore));
+}
+
+QList<std::pair<GameState, GameState>> UndoHistory::undoSteps() const
+{
+    QList<std::pair<GameState, GameState>> steps;
+    for (int i = 0; i < m_stack.index(); ++i) {
+        const auto *choice = static_cast<const Choice *>(m_stack.command(i));
+        steps.append({choice->before(), choice->after()});
+    }
+    return steps;
 }
 
 void UndoHistory::undo()

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <utility>
 
 // The undo history of one play: each step is a choice, held as the scene
 // before it and the scene after it. Undo and redo hand a scene to the restore
@@ -32,6 +33,9 @@ public:
     void redo();
     // A new play: no steps either way.
     void clear();
+
+    // The steps that undo walks back, the oldest first: each the scene before a choice and after it.
+    QList<std::pair<GameState, GameState>> undoSteps() const;
 
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }

@@ -88,6 +88,32 @@ void Story::newPassage(const std::vector<const char *> &lines)
     writeLines(lines);
 }
 
+std::vector<GameState> everyPosition()
+{
+    std::vector<GameState> positions{Story().state()};
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const GameState here = positions[i];
+        for (const Option option : here.shownOptions()) {
+            Story story;
+            story.setState(here);
+            story.choose(option);
+            const GameState &there = story.state();
+            if (std::none_of(positions.cbegin(), positions.cend(), [&](const GameState &p) { return p == there; }))
+                positions.push_back(there);
+        }
+    }
+    return positions;
+}
+
+std::optional<GameState> sceneNamed(std::string_view id)
+{
+    for (const GameState &position : everyPosition()) {
+        if (position.id() == id)
+            return position;
+    }
+    return std::nullopt;
+}
+
 std::vector<Option> readingOrder(const GameState &state)
 {
     std::vector<Option> options = state.shownOptions();

@@ -8,6 +8,7 @@
 #include <array>
 #include <bitset>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -215,6 +216,12 @@ extern const std::array<OptionRow, Options::kCount> kOptionCatalogue;
 
 // The row of the named button; nullptr for a name that is not an option's.
 const OptionRow *optionNamed(std::string_view name);
+
+// Every position the story reaches from the start, each once, breadth first.
+std::vector<GameState> everyPosition();
+// A position of the scene saved under the id (GameState::id()); nullopt for an id the story
+// has no scene for (a later release may drop one).
+std::optional<GameState> sceneNamed(std::string_view id);
 
 // The options shown, in the order a player reads them: top to bottom, then left to right
 // (only the thimbles stand side by side), as the keys of every front end number them.

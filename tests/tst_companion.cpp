@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "endings.h"
+#include "endingsrecord.h"
 #include "explore.h"
 #include "keys.h"
 #include "map.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -361,11 +364,14 @@ void TestCompanion::contextMenu()
     QFETCH(QString, redo);
     QFETCH(QString, newGame);
 
+    // No game left before this one, which Continue would offer.
+    QFile::remove(QDir(EndingsRecord::standardFolder()).filePath(QLatin1String(EndingsRecord::kFileName)));
     CompanionGame game;
     QVERIFY(game.play(road));
     pressKeys(keys);
     const QStringList expected{u"Отменить|Ctrl+Z|"_s + undo, u"Повторить|Ctrl+Shift+Z|"_s + redo, u"-"_s,
-        u"Новая игра|Ctrl+N|"_s + newGame, u"-"_s, u"Концовки…|Ctrl+H|on"_s, u"Карта…|Ctrl+M|on"_s,
+        u"Новая игра|Ctrl+N|"_s + newGame, u"Продолжить с того же места|Ctrl+O|off"_s,
+        u"Всегда продолжать при запуске||on"_s, u"-"_s, u"Концовки…|Ctrl+H|on"_s, u"Карта…|Ctrl+M|on"_s,
         u"Отмечать пройденные варианты||on"_s, u"-"_s, u"English|Ctrl+L|on"_s, u"Справка|F1|on"_s,
         u"Выход|Ctrl+Q|on"_s};
     QWindow *window = game.form->windowHandle();

@@ -85,6 +85,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The undo history's steps by the scenes' ids, "before > after".
+QStringList historyOf(const CompanionGame &game)
+{
+    QStringList steps;
+    for (const auto &[before, after] : game.companion->history().undoSteps())
+        steps << idOf(before) + u" > "_s + idOf(after);
+    return steps;
+}
+
 QJsonObject jsonOf(const QString &path)
 {
     return QJsonDocument::fromJson(contentsOf(path)).object();
@@ -148,6 +157,10 @@ private slots:
     void theMarkOfPressedOptions();
     void marksFollowTheScene();
     void theStoryIsUnchangedWithTheRecordOn();
+    void continueWhereLeftOff_data();
+    void continueWhereLeftOff();
+    void alwaysContinue();
+    void aKeptSceneTheStoryHasNoMore();
 };
 
 void TestEndings::init()
@@ -410,7 +423,7 @@ void TestEndings::aFirstFormatRecordIsUpgraded()
     QVERIFY(record.reach(u"Button0Var1Click"_s, kTuesday));
     QVERIFY(record.save());
     QCOMPARE(contentsOf(folder.filePath(u"endings.json.format-1"_s)), old);
-    QCOMPARE(jsonOf(record.path()).value(u"format").toInt(), 2);
+    QCOMPARE(jsonOf(record.path()).value(u"format").toInt(), EndingsRecord::kFormat);
     EndingsRecord later(folder.path());
     check(later, 7);
     QCOMPARE(later.ending(u"Button0Var1Click"_s).times, 1);
@@ -427,7 +440,7 @@ void TestEndings::aLaterFormatKeepsWhatItHolds()
 {
     QTemporaryDir folder;
     writeFile(folder.filePath(u"endings.json"_s), R"({
-        "format": 3,
+        "format": 4,
         "endings": {"Button0Var1Click": {"times": 2, "first": "2026-12-14T10:00:00Z", "last": "2026-12-15T10:00:00Z",
                                          "rating": 5},
                     "SomeLaterEndingClick": {"times": 1, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}},
@@ -441,7 +454,7 @@ void TestEndings::aLaterFormatKeepsWhatItHolds()
     QVERIFY(record.save());
 
     const QJsonObject after = jsonOf(record.path());
-    QCOMPARE(after.value(u"format").toInt(), 3);
+    QCOMPARE(after.value(u"format").toInt(), 4);
     QCOMPARE(after.value(u"achievements").toArray(), QJsonArray{u"first blood"_s});
     QCOMPARE(after.value(u"sound").toString(), u"off"_s);
     const QJsonObject endings = after.value(u"endings").toObject();
@@ -624,7 +637,7 @@ void TestEndings::brokenRecord_data()
     QTest::newRow("no date") << QByteArray(good).replace("2026-12-14T10:00:00Z", "yesterday") << true;
     QTest::newRow("pressed not names") << QByteArray(R"({"format": 1, "pressed": [1]})") << true;
     QTest::newRow("a later version") << QByteArray(
-        R"({"format": 3, "colour": "blue", "endings": {"Button0Var2Click": {"times": 2,)"
+        R"({"format": 4, "colour": "blue", "endings": {"Button0Var2Click": {"times": 2,)"
         R"( "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}, "Button99Click": )"
         R"({"times": 1, "first": "2030-01-01T00:00:00Z", "last": "2030-01-01T00:00:00Z", "mood": 7}}})")
                                      << false;
@@ -663,7 +676,7 @@ void TestEndings::brokenRecord()
         QCOMPARE(endings.keys(), QStringList{u"Button0Var1Click"_s});
         return;
     }
-    QCOMPARE(saved.value(u"format").toInteger(), 3);
+    QCOMPARE(saved.value(u"format").toInteger(), 4);
     QCOMPARE(saved.value(u"colour").toString(), u"blue"_s);
     QCOMPARE(endings.value(u"Button0Var2Click").toObject().value(u"times").toInteger(), 2);
     const QJsonObject unknown = endings.value(u"Button99Click").toObject();
@@ -983,6 +996,103 @@ void TestEndings::theStoryIsUnchangedWithTheRecordOn()
         QCOMPARE(brokenPromises(game), QStringList());
     }
     QCOMPARE(EndingsBook::found(EndingsRecord(EndingsRecord::standardFolder())), 45);
+}
+
+void TestEndings::continueWhereLeftOff_data()
+{
+    QTest::addColumn<QStringList>("road");
+    QTest::newRow("with the bread") << kMonster;
+    QTest::newRow("without the bread") << kWithoutBread + QStringList{"Button2Lev1Var2"};
+    QTest::newRow("at an ending, undone and redone")
+        << kWithoutBread + QStringList{"Button2Lev1Var2", "Button3Var1", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+}
+
+// A game closed mid-play comes back at the next start, at the opening question, with the scene
+// it was left in offered: Continue puts back that scene, the bread and the undo history, and
+// undo then walks back along it.
+void TestEndings::continueWhereLeftOff()
+{
+    QFETCH(QStringList, road);
+    QString left;
+    QStringList lines;
+    QStringList shown;
+    bool bread = true;
+    QStringList history;
+    {
+        EndingsGame first;
+        QVERIFY(first.loaded());
+        QVERIFY(!first.companion->continueAction->isEnabled()); // nothing left before
+        for (const QString &step : road) {
+            if (step.startsWith(u"Ctrl+"_s))
+                pressKeys(step);
+            else
+                QVERIFY(first.click(step));
+        }
+        left = first.sceneId();
+        lines = first.lines();
+        shown = first.visible();
+        bread = first.scene().HasBread;
+        history = historyOf(first);
+    } // closed: the record's last save is done
+    EndingsGame second;
+    QCOMPARE(second.sceneId(), u"FormCreate:bread"_s);
+    QVERIFY(second.loaded());
+    QVERIFY(second.companion->continueAction->isEnabled());
+    pressKeys(u"Ctrl+O"_s);
+    QCOMPARE(second.sceneId(), left);
+    QCOMPARE(second.lines(), lines);
+    QCOMPARE(second.visible(), shown);
+    if (!second.scene().ended())
+        QCOMPARE(second.scene().HasBread, bread);
+    QCOMPARE(historyOf(second), history);
+    QVERIFY(!second.companion->continueAction->isEnabled()); // taken
+    const QString back = history.last().section(u" > "_s, 0, 0);
+    pressKeys(u"Ctrl+Z"_s);
+    QCOMPARE(second.sceneId(), back);
+}
+
+// With "always continue" on (and remembered), the next start goes there by itself.
+void TestEndings::alwaysContinue()
+{
+    {
+        EndingsGame first;
+        QVERIFY(first.loaded());
+        QVERIFY(!first.companion->alwaysContinueAction->isChecked()); // off at first
+        first.companion->alwaysContinueAction->trigger();
+        QVERIFY(first.play(kMonster));
+    }
+    EndingsGame second;
+    QVERIFY(second.loaded());
+    QTRY_COMPARE(second.sceneId(), u"Button2Lev1Var2Click:bread"_s);
+    QVERIFY(second.companion->alwaysContinueAction->isChecked());
+    QCOMPARE(historyOf(second).size(), kMonster.size());
+}
+
+// A record kept by a release whose story had a scene this one has not: the game starts afresh and
+// says so once, and offers nothing; a history through such a scene is dropped, the scene kept.
+void TestEndings::aKeptSceneTheStoryHasNoMore()
+{
+    const QString path = QDir(EndingsRecord::standardFolder()).filePath(u"endings.json"_s);
+    QDir().mkpath(EndingsRecord::standardFolder());
+    writeFile(path, R"({"format": 3, "continue": {"scene": "Button99Click:bread", "steps": []}})");
+    {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(u"no more \\(Button99Click:bread\\); it starts afresh"_s));
+        EndingsGame game;
+        QVERIFY(game.loaded());
+        QVERIFY(!game.companion->continueAction->isEnabled());
+        QCOMPARE(game.sceneId(), u"FormCreate:bread"_s);
+        QVERIFY(game.saved());
+        QVERIFY(!jsonOf(path).contains(u"continue"_s)); // not offered again
+    }
+    writeFile(path,
+        R"({"format": 3, "continue": {"scene": "Button0Var4Click:bread", "steps": [["Nowhere", "Button0Var4Click:bread"]]}})");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"undo history .* continues without it"_s));
+    EndingsGame game;
+    QVERIFY(game.loaded());
+    pressKeys(u"Ctrl+O"_s);
+    QCOMPARE(game.sceneId(), u"Button0Var4Click:bread"_s);
+    QVERIFY(!game.companion->undoAction->isEnabled());
 }
 
 QTEST_MAIN(TestEndings)

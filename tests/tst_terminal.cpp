@@ -104,6 +104,9 @@ private slots:
     void keys_data();
     void keys();
     void theRecordIsKept();
+#ifdef Q_OS_UNIX
+    void continueAfterAHangUp();
+#endif
 #ifdef Q_OS_LINUX
     void onATerminal_data();
     void onATerminal();
@@ -228,6 +231,44 @@ void TestTerminal::theRecordIsKept()
     QVERIFY(again.lines.contains(u"Найдено концовок: 1 из 45"_s));
     QVERIFY(!again.lines.contains(u"Новая концовка: 1 из 45"_s)); // found before: not new
 }
+
+#ifdef Q_OS_UNIX
+// A game whose terminal went (SIGHUP) keeps where it was, with its history: the next one
+// continues there with c, and u goes back along it.
+void TestTerminal::continueAfterAHangUp()
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.insert(u"XDG_DATA_HOME"_s, home.path());
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(KVARBELO_EXECUTABLE), {u"--text"_s, u"--lang"_s, u"ru"_s});
+    game.write("4\n5\n");
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += game.readAllStandardOutput();
+            return said.contains("5. Подманить рычащего с помощью хлебушка");
+        },
+        20000));
+    QCOMPARE(::kill(pid_t(game.processId()), SIGHUP), 0);
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(
+        EndingsRecord(home.path() + u"/kvarbelo"_s).kept().value(u"scene").toString(), u"Button1Lev2Var2Click:bread"_s);
+
+    const Played again = play(home.path(), {u"c"_s, u"u"_s});
+    QCOMPARE(again.status, 0);
+    QVERIFY(again.lines.contains(u"c: продолжить с того же места."_s));
+    const qsizetype continued = again.lines.indexOf(u"> c"_s);
+    const qsizetype undone = again.lines.indexOf(u"> u"_s);
+    QVERIFY(continued > 0 && undone > continued);
+    QVERIFY(again.lines.mid(continued, undone - continued).contains(u"5. Подманить рычащего с помощью хлебушка"_s));
+    QVERIFY(again.lines.mid(undone).contains(u"5. Поиграть с ним в гляделки"_s)); // the stranger again
+}
+#endif
 
 #ifdef Q_OS_LINUX
 void TestTerminal::onATerminal_data()

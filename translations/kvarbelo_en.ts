@@ -48,6 +48,18 @@
         <extracomment>The entry that switches the game to the other language, named in that language.</extracomment>
         <translation>Русский</translation>
     </message>
+    <message>
+        <source>Продолжить с того же места? Нынешняя игра будет прервана.</source>
+        <translation>Continue where you left off? The game in play now will be abandoned.</translation>
+    </message>
+    <message>
+        <source>Продолжить с того же места</source>
+        <translation>Continue where you left off</translation>
+    </message>
+    <message>
+        <source>Всегда продолжать при запуске</source>
+        <translation>Always continue at start</translation>
+    </message>
 </context>
 <context>
     <name>Endings</name>
@@ -354,6 +366,7 @@
 Ctrl+Z, Backspace — отменить последний выбор: вернуться к сцене перед ним, как она была; снова и снова, до первого вопроса этой игры
 Ctrl+Shift+Z, Ctrl+Y — повторить отменённые выборы, пока не сделан новый
 Ctrl+N — новая игра: первый вопрос, как после THE END; посреди игры сначала спрашивает «Начать заново?» (Enter — да, Escape — нет)
+Ctrl+O — продолжить с того же места: сцена, в которой вы оставили прошлую игру, с её историей отмен; «Всегда продолжать при запуске» в меню игры делает это при каждом запуске
 Ctrl+H — книга концовок: сколько из 45 вы нашли и какие; Escape или Enter закрывает её
 Ctrl+M — карта: сцены, которые вы уже видели, выходы, по которым прошли, и «?» на месте остальных
 Ctrl+Q — выход
@@ -390,6 +403,7 @@ Game
 Ctrl+Z, Backspace — undo the last choice: go back to the scene before it, just as it was; again and again, back to the first question of this game
 Ctrl+Shift+Z, Ctrl+Y — redo the undone choices, until a new one is made
 Ctrl+N — new game: the first question, as after THE END; in the middle of a game it first asks &quot;Start again?&quot; (Enter — yes, Escape — no)
+Ctrl+O — continue where you left off: the scene you left the last game in, with its undo history; &quot;Always continue at start&quot; in the game&apos;s menu does it at every start
 Ctrl+H — the book of endings: how many of the 45 you have found, and which; Escape or Enter closes it
 Ctrl+M — the map: the scenes you have already seen, the exits you have taken, and a &quot;?&quot; in place of the rest
 Ctrl+Q — quit
@@ -1471,6 +1485,19 @@ Escape — close the map</translation>
     <message>
         <source>?: эта справка; q или конец ввода: выход.</source>
         <translation>?: this help; q or the end of the input: quit.</translation>
+    </message>
+    <message>
+        <source>c: продолжить с того же места.</source>
+        <extracomment>A hint under the first scene of a terminal game when there is a game to continue.</extracomment>
+        <translation>c: continue where you left off.</translation>
+    </message>
+    <message>
+        <source>Продолжать нечего.</source>
+        <translation>Nothing to continue.</translation>
+    </message>
+    <message>
+        <source>c: продолжить с того места, где вы оставили прошлую игру.</source>
+        <translation>c: continue where you left the last game.</translation>
     </message>
 </context>
 </TS>
