@@ -96,7 +96,9 @@ void TestSurroundings::noDisplay()
     // Two lines: what was tried and why it failed, and what there is.
     QCOMPARE(said.size(), 3);
     QVERIFY(said.last().isEmpty());
-    const QRegularExpression first(u"^kvarbelo: cannot open the display: %1$"_s.arg(reason));
+    // Qt may add a sentence of its own on the plugin (6.8, after any failure of xcb: "From 6.5.0,
+    // xcb-cursor0 or libxcb-cursor0 is needed..."); it names no other plugin.
+    const QRegularExpression first(u"^kvarbelo: cannot open the display: %1(; [^:;]+)?$"_s.arg(reason));
     QVERIFY2(first.match(said[0]).hasMatch(), qPrintable(said[0]));
     QVERIFY2(said[1].startsWith(u"kvarbelo: available platforms: "_s), qPrintable(said[1]));
     QVERIFY2(said[1].contains(u"offscreen"_s) && said[1].contains(u"xcb"_s), qPrintable(said[1]));
