@@ -47,7 +47,7 @@ overrides=()
 # installed file, where one warning can be told apart.
 echo "== lintian --pedantic"
 suppressed=()
-if lintian-explain-tags --list-tags | grep -qx appstream-metadata-validation-failed; then
+if grep -qx appstream-metadata-validation-failed <(lintian-explain-tags --list-tags); then
     suppressed=(--suppress-tags appstream-metadata-validation-failed)
 fi
 lintian --pedantic --fail-on error,warning "${suppressed[@]}" "$deb" || fail "lintian found errors or warnings"
@@ -55,11 +55,11 @@ lintian --pedantic --fail-on error,warning "${suppressed[@]}" "$deb" || fail "li
 # AppStream 1.0 (Debian 13) warns of a missing homepage, and the project has none (and invents
 # none): that warning passes, any other error or warning fails.
 validate_metainfo() {
-    local report
+    local report problems
     report=$(appstreamcli validate --no-color --no-net "$1") && return 0
     echo "$report"
-    grep -qE '^ *W: .*: url-homepage-missing$' <<<"$report" &&
-        ! grep -E '^ *[EW]: ' <<<"$report" | grep -qvE ': url-homepage-missing$'
+    problems=$(grep -E '^ *[EW]: ' <<<"$report") || return 1
+    ! grep -qvE '^ *W: .*: url-homepage-missing$' <<<"$problems"
 }
 
 installed=false
