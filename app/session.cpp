@@ -86,6 +86,13 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
     // game keeps nothing there.
     if (type == QtWarningMsg && text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"_s))
         return;
+    // Where no locale is set at all (a fresh system, a chroot, cron), Qt reads the C locale's
+    // characters as UTF-8, and from 6.5 says so on every start, as 6.4 did not. Qt itself stays
+    // quiet on macOS, where that is the default; so is the game. A locale someone set is reported.
+    if (type == QtWarningMsg && text.contains(u"Qt depends on a UTF-8 locale, and has switched to"_s)
+        && qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_CTYPE")
+        && qEnvironmentVariableIsEmpty("LANG"))
+        return;
     heldMessages.append({type, context.category, context.file, context.function, context.line, text});
 }
 

@@ -298,7 +298,8 @@ bool RecordView::mapMaximized() const
 bool RecordView::reach(const QString &id, const QDateTime &when)
 {
     // Kept to the second, as the file keeps it.
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(when.toSecsSinceEpoch(), Qt::UTC);
+    QDateTime at = when.toUTC();
+    at = at.addMSecs(-at.time().msec());
     const Ending once{1, at, at};
     addTo(m_changes.reached[id], once);
     addTo(m_view.endings[id], once);

@@ -42,9 +42,25 @@ changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/kvarbelo
 overrides=()
 [[ $(dpkg-deb -f "$deb" Maintainer) == *@*'>' ]] || overrides=(/usr/share/lintian/overrides/kvarbelo)
 
-# Debian's own check of the package: any error or warning fails.
+# Debian's own check of the package: any error or warning fails. Its check of the metainfo
+# (Debian 13's lintian has one, 12's none) is appstreamcli's, which is run below on the
+# installed file, where one warning can be told apart.
 echo "== lintian --pedantic"
-lintian --pedantic --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+suppressed=()
+if grep -qx appstream-metadata-validation-failed <(lintian-explain-tags --list-tags); then
+    suppressed=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --pedantic --fail-on error,warning "${suppressed[@]}" "$deb" || fail "lintian found errors or warnings"
+
+# AppStream 1.0 (Debian 13) warns of a missing homepage, and the project has none (and invents
+# none): that warning passes, any other error or warning fails.
+validate_metainfo() {
+    local report problems
+    report=$(appstreamcli validate --no-color --no-net "$1") && return 0
+    echo "$report"
+    problems=$(grep -E '^ *[EW]: ' <<<"$report") || return 1
+    ! grep -qvE '^ *W: .*: url-homepage-missing$' <<<"$problems"
+}
 
 installed=false
 cleanup() {
@@ -84,7 +100,7 @@ expected=(
     fail "installed files differ from: ${expected[*]}"
 
 desktop-file-validate "$entry" || fail "desktop-file-validate found errors"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate found errors"
+validate_metainfo "$metainfo" || fail "appstreamcli validate found errors or warnings"
 
 key() { sed -n "s/^$1=//p" "$entry"; }
 [[ $(key Icon) == "$id" ]] || fail "Icon=$(key Icon), not the id $id"

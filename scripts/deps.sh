@@ -26,6 +26,8 @@
 #                                   and the locales' sources, for a Russian and an English user under Wine
 #   scripts/deps.sh reproducible    libfaketime, for a build on another day, and diffoscope, which names
 #                                   what differs between two packages
+#   scripts/deps.sh root            debootstrap, which makes the root of another Debian release, and git,
+#                                   which lists the tree copied into it
 # It says one line a step; apt's own output goes to $KVARBELO_APT_LOG (build/apt.log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,7 +58,8 @@ case "${1:-build}" in
     windows) wanted=("${windows[@]}") ;;
     windows-test) wanted=("${windows_test[@]}") ;;
     reproducible) wanted=(faketime diffoscope) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|reproducible" >&2; exit 2 ;;
+    root) wanted=(debootstrap git) ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|reproducible|root" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -361,20 +361,29 @@ void TestAccessibility::everyPassageIsSentAsItIsWritten()
 }
 
 // A screen reader announces every focus change: hiding a scene's options must not
-// pass the focus from one to the next before the new scene takes it.
+// pass the focus from one to the next before the new scene takes it. The moves are
+// counted as Qt's own; with an assistive technology listening, each is one focus event
+// for it. With none, Qt 6.4 gives the hook no events and 6.8 gives it the same ones,
+// which then go nowhere.
 void TestAccessibility::eachKeyMovesTheFocusOnce()
 {
     KeyboardGame game;
     const bool listening = QAccessible::isActive();
     const auto previous = QAccessible::installUpdateHandler(&PaneChanges::handle);
     const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    QList<QObject *> moves;
+    QObject watching; // gone before the list
+    QObject::connect(qApp, &QApplication::focusChanged, &watching, [&moves](QWidget *, QWidget *now) { moves << now; });
     // The full win by arrows, Space and Enter, the restart, and a wrong answer.
     const QString keys = u"Down Down Down Space Down Down Down Down Enter Down Space Down Enter Space Down Down Space "
                          u"Space Down Enter Enter 2"_s;
     for (const QString &key : keys.split(u' ')) {
+        moves.clear();
         PaneChanges::focused.clear();
         pressKeys(key);
-        QCOMPARE(PaneChanges::focused, listening ? QList<QObject *>{game.focus()} : QList<QObject *>());
+        QCOMPARE(moves, QList<QObject *>{game.focus()});
+        if (listening)
+            QCOMPARE(PaneChanges::focused, moves);
     }
     QCOMPARE(game.visible(), QStringList{u"ButtonGameOver"_s});
 }

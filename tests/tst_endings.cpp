@@ -112,7 +112,7 @@ QString endDescription(const Game &game)
     return QAccessible::queryAccessibleInterface(game.button(u"ButtonGameOver"_s))->text(QAccessible::Description);
 }
 
-const QDateTime kMonday = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
+const QDateTime kMonday = QDateTime::fromString(u"2026-12-14T10:00:00Z"_s, Qt::ISODate);
 const QDateTime kTuesday = kMonday.addDays(1);
 const QDateTime kWednesday = kMonday.addDays(2);
 

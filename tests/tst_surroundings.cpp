@@ -46,6 +46,7 @@ private slots:
     void quittingFromEveryWindow();
     void closedByTheWindowManager_data();
     void closedByTheWindowManager();
+    void noRuntimeFolder_data();
     void noRuntimeFolder();
 };
 
@@ -98,7 +99,9 @@ void TestSurroundings::noDisplay()
     // Two lines: what was tried and why it failed, and what there is.
     QCOMPARE(said.size(), 3);
     QVERIFY(said.last().isEmpty());
-    const QRegularExpression first(u"^kvarbelo: cannot open the display: %1$"_s.arg(reason));
+    // Qt may add a sentence of its own on the plugin (6.8, after any failure of xcb: "From 6.5.0,
+    // xcb-cursor0 or libxcb-cursor0 is needed..."); it names no other plugin.
+    const QRegularExpression first(u"^kvarbelo: cannot open the display: %1(; [^:;]+)?$"_s.arg(reason));
     QVERIFY2(first.match(said[0]).hasMatch(), qPrintable(said[0]));
     QVERIFY2(said[1].startsWith(u"kvarbelo: available platforms: "_s), qPrintable(said[1]));
     QVERIFY2(said[1].contains(u"offscreen"_s) && said[1].contains(u"xcb"_s), qPrintable(said[1]));
@@ -167,6 +170,7 @@ void TestSurroundings::noFontAtAll()
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
     environment.insert(u"XDG_RUNTIME_DIR"_s, fonts.path()); // else Qt warns of its absence first
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s); // Qt 6.8 warns of a chosen locale that is not UTF-8
     QProcess game;
     game.setProcessEnvironment(environment);
     game.setReadChannel(QProcess::StandardError);
@@ -184,17 +188,31 @@ void TestSurroundings::noFontAtAll()
     QVERIFY(game.readAll().isEmpty());
 }
 
-// Started from su, ssh or a chroot, where XDG_RUNTIME_DIR is not set: the game says nothing.
-void TestSurroundings::noRuntimeFolder()
+void TestSurroundings::noRuntimeFolder_data()
 {
 #ifndef Q_OS_LINUX
     QSKIP("XDG_RUNTIME_DIR is the freedesktop.org desktops'");
 #endif
+    QTest::addColumn<QString>("locale"); // LC_ALL; null: no locale set at all
+    QTest::newRow("a UTF-8 locale") << u"C.UTF-8"_s;
+    QTest::newRow("no locale set") << QString();
+}
+
+// Started from su, ssh or a chroot, where XDG_RUNTIME_DIR is not set, and on a fresh system,
+// where no locale is set either: the game says nothing.
+void TestSurroundings::noRuntimeFolder()
+{
+    QFETCH(QString, locale);
+
     QTemporaryDir data;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"XDG_DATA_HOME"_s, data.path());
     environment.remove(u"XDG_RUNTIME_DIR"_s);
+    for (const QString &name : {u"LC_ALL"_s, u"LC_CTYPE"_s, u"LANG"_s})
+        environment.remove(name);
+    if (!locale.isNull())
+        environment.insert(u"LC_ALL"_s, locale);
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(KVARBELO_EXECUTABLE), {});

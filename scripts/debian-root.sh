@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Кварбело developers
+# SPDX-License-Identifier: MIT
+#
+# The suite, the .deb and its check on another Debian release than this machine's: in a
+# fresh root of it that debootstrap makes (minbase) from the Debian archive this machine's
+# apt uses, with a copy of the tree as it is (changes not yet committed included). Runs
+# as root; the machine's own apt and its configuration are left alone.
+#   scripts/debian-root.sh [SUITE]   trixie (Debian 13) unless named; bookworm is Debian 12
+# The root is build-root/SUITE, made again each run. debootstrap's packages and those that
+# apt fetches in the root are kept in ~/.cache/kvarbelo/debian-SUITE for the next run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+suite=${1:-trixie}
+[[ $suite =~ ^[a-z]+$ ]] || { echo "usage: $0 [SUITE]" >&2; exit 2; }
+[[ $(id -u) -eq 0 ]] || { echo "$0: making a root and entering it needs root" >&2; exit 1; }
+KVARBELO_FRONT="$0" KVARBELO_APT_LOG=build-root/apt.log scripts/deps.sh root
+# shellcheck source=scripts/step.sh
+source scripts/step.sh
+
+root=$(realpath -m "build-root/$suite")
+log=build-root/$suite.log
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/kvarbelo/debian-$suite
+arch=$(dpkg --print-architecture)
+tarball=$cache/debootstrap-$arch.tar.gz
+
+# The archive as apt has it configured here (deb.debian.org), its security updates beside it.
+repository() {
+    # shellcheck disable=SC2016 # apt's fields, not the shell's
+    apt-get indextargets --format '$(LABEL) $(REPO_URI)' 'Created-By: Packages' | sed -n "s|^$1 ||p" | head -n 1
+}
+mirror=$(repository Debian)
+security=$(repository Debian-Security)
+[[ -n $mirror ]] || { echo "$0: this machine's apt has no Debian archive" >&2; exit 1; }
+
+# Whatever is mounted in the root, deepest first. Nothing below is removed while something
+# is mounted there: rm would go on into the machine's /dev.
+mounted() {
+    awk -v root="$root" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
+}
+leave() {
+    local status=$?
+    # A test's server left running in the root would keep its mounts busy.
+    local proc
+    for proc in /proc/[0-9]*; do
+        if [[ $(readlink "$proc/root" 2>/dev/null) == "$root" ]]; then
+            kill -KILL "${proc#/proc/}" 2>/dev/null || true
+        fi
+    done
+    local point
+    while read -r point; do
+        [[ -n $point ]] && { umount "$point" || umount --lazy "$point"; }
+    done < <(mounted)
+    exit $status
+}
+trap leave EXIT
+
+[[ -z $(mounted) ]] || { echo "$0: still mounted in $root: $(mounted | tr '\n' ' ')" >&2; exit 1; }
+rm -rf --one-file-system "$root"
+mkdir -p "$root" "$cache/archives"
+: >"$log"
+
+# debootstrap's packages are fetched once a week, the rest of the time unpacked from the cache.
+if [[ ! -s $tarball || -n $(find "$tarball" -mtime +6) ]]; then
+    rm -rf "$cache/tarball-work"
+    step "$log" "fetching Debian $suite's minimal system (debootstrap)" \
+        debootstrap --variant=minbase --make-tarball="$tarball.new" "$suite" "$cache/tarball-work" "$mirror"
+    mv "$tarball.new" "$tarball"
+    rm -rf "$cache/tarball-work"
+fi
+step "$log" "making a Debian $suite root in build-root/$suite (debootstrap)" \
+    debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" "$mirror"
+
+# The root's apt reads the same archive, with the release's updates and security fixes, as an
+# installed system's does; what it fetches stays in the cache (mounted below).
+{
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$suite" "$suite"
+    printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+    [[ -z $security ]] || printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\nSigned-By: %s\n' \
+        "$security" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg
+} >"$root/etc/apt/sources.list.d/debian.sources"
+rm -f "$root/etc/apt/sources.list"
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+
+# The tree as it is now, without the builds, as scripts/reproducible.sh copies it; the time
+# the packages carry is the last commit's, which the copy (without git) cannot tell.
+mkdir -p "$root/kvarbelo"
+git ls-files -z | while IFS= read -r -d '' file; do
+    [[ -e $file ]] && printf '%s\0' "$file"
+done | tar --null -T - -cf - | tar -C "$root/kvarbelo" -xf -
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+
+echo "== in Debian $(cat "$root/etc/debian_version") ($suite): ./kvarbelo.sh test, package, scripts/check-package.sh" >&2
+# A fresh login's environment: no language set (the C locale), root's home.
+# shellcheck disable=SC2016 # expanded in the root
+chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    TERM="${TERM:-dumb}" CI="${CI:-}" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
+    bash -c 'cd /kvarbelo && ./kvarbelo.sh test && scripts/check-package.sh "$(./kvarbelo.sh package)"'
+echo "debian-root: the suite, the package and its check all passed on Debian $suite" >&2
