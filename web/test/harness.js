@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 the Кварбело developers
+// SPDX-License-Identifier: MIT
+//
+// What the page's tests share: the built folder served on 127.0.0.1 by a server of the
+// test's own (node's http, on a port the system picks), Debian's chromium started headless
+// with a fresh profile and driven through puppeteer-core, and a record of every request the
+// page makes and every console error it prints.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize, resolve } from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const webDir = resolve(process.env.KVARBELO_WEB_DIR || "build-web");
+export const root = resolve(process.env.KVARBELO_ROOT || ".");
+
+const types = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".wasm": "application/wasm",
+    ".woff2": "font/woff2",
+    ".txt": "text/plain; charset=utf-8",
+};
+
+// Serves the folder under /game/, so that a request outside the page's folder is one to
+// anywhere but /game/ on this server, or to any other host.
+export function serve() {
+    return new Promise((done) => {
+        const server = createServer((request, response) => {
+            const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+            const inside = path.startsWith("/game/") && normalize(path) === path;
+            const file = join(webDir, (path.slice("/game/".length) || "index.html"));
+            if (!inside || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
+                response.writeHead(404).end();
+                return;
+            }
+            response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+            response.end(readFileSync(file));
+        });
+        server.listen(0, "127.0.0.1", () => done({ server, url: `http://127.0.0.1:${server.address().port}/game/` }));
+    });
+}
+
+// Debian's chromium, found on PATH; the sandbox needs a user other than root.
+function chromium() {
+    for (const name of ["chromium", "chromium-browser"]) {
+        try {
+            return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+        } catch {
+            // not this name
+        }
+    }
+    throw new Error("no chromium on PATH (Debian's package chromium)");
+}
+
+export async function launch({ language = "ru" } = {}) {
+    const profile = mkdtempSync(join(tmpdir(), "kvarbelo-chromium-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+        "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`, `--lang=${language}`,
+        "--window-size=800,700"];
+    if (process.getuid?.() === 0)
+        args.push("--no-sandbox");
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args, ignoreDefaultArgs: true,
+        pipe: true, env: { ...process.env, LANGUAGE: language, LANG: language === "ru" ? "ru_RU.UTF-8" : "en_US.UTF-8" } });
+    const { server, url } = await serve();
+    const requests = [];
+    const errors = [];
+    const close = async () => {
+        await browser.close();
+        server.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    // A new page in the given first language of the browser, watched from its first request.
+    const open = async (lang = language) => {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 760, height: 640 });
+        const session = await page.createCDPSession();
+        await session.send("Emulation.setLocaleOverride", { locale: lang === "ru" ? "ru-RU" : "en-US" });
+        await page.setExtraHTTPHeaders({ "Accept-Language": lang });
+        await page.evaluateOnNewDocument((first) => {
+            Object.defineProperty(navigator, "languages", { get: () => [first] });
+            Object.defineProperty(navigator, "language", { get: () => first });
+        }, lang === "ru" ? "ru-RU" : "en-US");
+        page.on("request", (request) => requests.push(request.url()));
+        page.on("console", (message) => {
+            if (message.type() === "error")
+                errors.push(message.text());
+        });
+        page.on("pageerror", (error) => errors.push(String(error)));
+        return page;
+    };
+    const load = async (page) => {
+        await page.goto(url, { waitUntil: "load" });
+        await page.waitForSelector("html[data-ready=true]");
+        await page.evaluate(() => document.fonts.ready);
+    };
+    return { browser, url, requests, errors, open, load, close };
+}
+
+// The page's own view of itself, from its DOM: the shown options in tab order with their
+// places measured from their boxes, relative to the window's client area, and the passage.
+export async function scene(page) {
+    return page.evaluate(() => {
+        const area = document.getElementById("window").getBoundingClientRect();
+        const options = [...document.querySelectorAll("#window button.option")].filter((b) => !b.hidden).map((b) => {
+            const box = b.getBoundingClientRect();
+            return {
+                name: b.id, caption: b.textContent, left: box.left - area.left, top: box.top - area.top,
+                width: box.width, height: box.height, wrapped: getComputedStyle(b).whiteSpace !== "nowrap",
+                fits: b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight,
+            };
+        });
+        const passage = [...document.querySelectorAll("#pane p")].map((p) => p.textContent);
+        const message = document.getElementById("message");
+        return { options, passage, bread: window.kvarbelo.state.HasBread, ending: window.kvarbelo.state.ending,
+            dialog: message.open ? document.getElementById("message-text").textContent : null };
+    });
+}
