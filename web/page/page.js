@@ -309,13 +309,18 @@
             event.preventDefault();
             return;
         }
-        if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+        // Up and Down go through the options in reading order; Left and Right along a row
+        // (the thimbles), staying at its ends. Elsewhere than on an option they do what they do.
+        const step = { ArrowUp: -1, ArrowDown: 1, ArrowLeft: -1, ArrowRight: 1 }[event.key];
+        if (step !== undefined && !event.shiftKey) {
             const options = readingOrder();
             const at = options.indexOf(document.activeElement);
             if (at < 0)
                 return;
-            const next = options[event.key === "ArrowUp" ? Math.max(0, at - 1) : Math.min(options.length - 1, at + 1)];
-            next.focus();
+            const next = options[Math.min(options.length - 1, Math.max(0, at + step))];
+            const sideways = event.key === "ArrowLeft" || event.key === "ArrowRight";
+            if (!sideways || next.style.top === options[at].style.top)
+                next.focus();
             event.preventDefault();
         }
     });

@@ -119,3 +119,33 @@ export async function scene(page) {
             dialog: message.open ? document.getElementById("message-text").textContent : null };
     });
 }
+
+// Presses keys written as the desktop's tests write them: "4 5 Down Space Shift+Tab Ctrl+Z".
+const keyNames = { Down: "ArrowDown", Up: "ArrowUp", Left: "ArrowLeft", Right: "ArrowRight", Space: "Space",
+    Ctrl: "Control" };
+export async function pressKeys(page, keys) {
+    for (const chord of keys.split(/\s+/).filter(Boolean)) {
+        const parts = chord.split("+").map((part) => keyNames[part] || part);
+        const key = parts.pop();
+        for (const modifier of parts)
+            await page.keyboard.down(modifier);
+        await page.keyboard.press(parts.includes("Shift") && key.length === 1 ? key.toUpperCase() : key);
+        for (const modifier of parts.reverse())
+            await page.keyboard.up(modifier);
+    }
+}
+
+// Where the focus is: an option's name, "pane", or the id of whatever else has it.
+export function focusName(page) {
+    return page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+}
+
+// The roads of the committed transcript, one a scene, by scene number.
+export function roadsOf(transcript) {
+    return [...transcript.matchAll(/^road: (.*)$/gm)].map((m) => (m[1] === "(the start)" ? [] : m[1].split(" ")));
+}
+
+// Plays a road of option names by clicking them, from a freshly loaded page.
+export async function playRoad(page, road) {
+    await page.evaluate((names) => names.forEach((name) => document.getElementById(name).click()), road);
+}
