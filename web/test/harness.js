@@ -66,25 +66,29 @@ export async function launch({ language = "ru" } = {}) {
     const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args, ignoreDefaultArgs: true,
         pipe: true, env: { ...process.env, LANGUAGE: language, LANG: language === "ru" ? "ru_RU.UTF-8" : "en_US.UTF-8" } });
     const { server, url } = await serve();
-    const requests = [];
+    const requests = []; // every request the page began, whether or not it was let through
+    const responses = []; // the urls answered
     const errors = [];
     const close = async () => {
         await browser.close();
         server.close();
         rmSync(profile, { recursive: true, force: true });
     };
-    // A new page in the given first language of the browser, watched from its first request.
+    // A new page whose browser's first language is the given one ("ru", "en" or a tag such as
+    // "de-DE"), watched from its first request.
     const open = async (lang = language) => {
+        const tag = { ru: "ru-RU", en: "en-US" }[lang] || lang;
         const page = await browser.newPage();
         await page.setViewport({ width: 760, height: 640 });
         const session = await page.createCDPSession();
-        await session.send("Emulation.setLocaleOverride", { locale: lang === "ru" ? "ru-RU" : "en-US" });
-        await page.setExtraHTTPHeaders({ "Accept-Language": lang });
+        await session.send("Emulation.setLocaleOverride", { locale: tag });
+        await page.setExtraHTTPHeaders({ "Accept-Language": tag });
         await page.evaluateOnNewDocument((first) => {
-            Object.defineProperty(navigator, "languages", { get: () => [first] });
+            Object.defineProperty(navigator, "languages", { get: () => [first, "ru"] });
             Object.defineProperty(navigator, "language", { get: () => first });
-        }, lang === "ru" ? "ru-RU" : "en-US");
+        }, tag);
         page.on("request", (request) => requests.push(request.url()));
+        page.on("response", (response) => responses.push(response.url()));
         page.on("console", (message) => {
             if (message.type() === "error")
                 errors.push(message.text());
@@ -97,7 +101,7 @@ export async function launch({ language = "ru" } = {}) {
         await page.waitForSelector("html[data-ready=true]");
         await page.evaluate(() => document.fonts.ready);
     };
-    return { browser, url, requests, errors, open, load, close };
+    return { browser, url, requests, responses, errors, open, load, close };
 }
 
 // The page's own view of itself, from its DOM: the shown options in tab order with their
@@ -140,9 +144,21 @@ export function focusName(page) {
     return page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
 }
 
-// The roads of the committed transcript, one a scene, by scene number.
+// The scenes of a committed transcript, by number: what it says of the scene, the road to it
+// and the passage's paragraphs.
+export function scenesOf(transcript) {
+    return transcript.split(/^scene \d+: /m).slice(1).map((block) => {
+        const road = /^road: (.*)$/m.exec(block)[1];
+        return {
+            said: block.slice(0, block.indexOf("\n")),
+            road: road === "(the start)" ? [] : road.split(" "),
+            passage: [...block.matchAll(/^ {4}\|(?: (.*))?$/gm)].map((m) => m[1] ?? ""),
+        };
+    });
+}
+
 export function roadsOf(transcript) {
-    return [...transcript.matchAll(/^road: (.*)$/gm)].map((m) => (m[1] === "(the start)" ? [] : m[1].split(" ")));
+    return scenesOf(transcript).map((scene) => scene.road);
 }
 
 // Plays a road of option names by clicking them, from a freshly loaded page.
