@@ -21,6 +21,7 @@ commands=(
     "licences      check that every file says its copyright and licence, the REUSE way (reuse lint)"
     "web           build the browser edition into build-web/, a folder for any static web host (--serve: and serve it on 127.0.0.1)"
     "web-test      build the browser edition and run its tests in headless chromium"
+    "web-bench     measure the browser edition: the folder's size, the first passage's paint beside plain HTML, a press"
     "windows       cross-build for Windows: the zip and the installer; prints their paths"
     "windows-test  the suite cross-built and run under Wine, then the installer and the installed game under Wine"
     "help          print this list (also -h, --help)"
@@ -223,6 +224,12 @@ case "$command" in
         web_build -DBUILD_TESTING=ON
         step "$web_cmake_dir/build.log" "installing the page tests' npm packages" npm ci --prefix web/test --no-audit --no-fund
         ctest --test-dir "$web_cmake_dir" --output-on-failure --parallel "$jobs"
+        ;;
+    web-bench)
+        deps web-test
+        web_build
+        step "$build_dir-emscripten/build.log" "installing the benchmark's npm packages" npm ci --prefix web/test --no-audit --no-fund
+        KVARBELO_WEB_DIR="$PWD/$web_dir" exec node web/test/bench.js
         ;;
     windows)
         deps windows

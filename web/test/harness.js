@@ -27,12 +27,18 @@ const types = {
 
 // Serves the folder under /game/, so that a request outside the page's folder is one to
 // anywhere but /game/ on this server, or to any other host.
-export function serve() {
+// Pages given in extra ({name: text}) are served beside the folder's files.
+export function serve(extra = {}) {
     return new Promise((done) => {
         const server = createServer((request, response) => {
             const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
             const inside = path.startsWith("/game/") && normalize(path) === path;
-            const file = join(webDir, (path.slice("/game/".length) || "index.html"));
+            const name = path.slice("/game/".length) || "index.html";
+            if (inside && Object.hasOwn(extra, name)) {
+                response.writeHead(200, { "Content-Type": types[extname(name)] }).end(extra[name]);
+                return;
+            }
+            const file = join(webDir, name);
             if (!inside || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
                 response.writeHead(404).end();
                 return;
