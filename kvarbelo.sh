@@ -19,6 +19,9 @@ commands=(
     "format        reformat every C++ source with clang-format"
     "format-check  only report unformatted sources; fails if there is any"
     "licences      check that every file says its copyright and licence, the REUSE way (reuse lint)"
+    "web           build the browser edition into build-web/, a folder for any static web host (--serve: and serve it on 127.0.0.1)"
+    "web-test      build the browser edition and run its tests in headless chromium"
+    "web-bench     measure the browser edition: the folder's size, the first passage's paint beside plain HTML, a press"
     "windows       cross-build for Windows: the zip and the installer; prints their paths"
     "windows-test  the suite cross-built and run under Wine, then the installer and the installed game under Wine"
     "help          print this list (also -h, --help)"
@@ -93,6 +96,24 @@ cross_configure() {
     configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DKVARBELO_BUNDLED_FONT="$windows_font" \
         -DKVARBELO_QT_SOURCE="Debian's source package qt6-base $(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)" "$@"
+}
+
+# The browser edition: the story compiled by Debian's emscripten, the page's folder in
+# build-web/, the CMake tree beside it. Debian's emcc needs Debian's acorn, which another
+# node (nodesource's) finds only through NODE_PATH. Debian's emscripten comes with its system
+# libraries built (a frozen cache in /usr/share/emscripten/cache), so nothing is compiled or
+# cached for them here.
+web_dir=${KVARBELO_WEB_DIR:-build-web}
+web_build() {
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    local cmake_dir=$build_dir-emscripten werror=OFF
+    [[ ${CI:-} == true ]] && werror=ON
+    mkdir -p "$cmake_dir" "$web_dir"
+    : >"$cmake_dir/build.log"
+    quietly "$cmake_dir/build.log" emcmake cmake -S web -B "$cmake_dir" -DCMAKE_BUILD_TYPE=Release \
+        -DKVARBELO_WERROR=$werror -DKVARBELO_WEB_DIR="$PWD/$web_dir" -DKVARBELO_WEB_FONT="$windows_font" "$@"
+    step "$cmake_dir/build.log" "building the browser edition" cmake --build "$cmake_dir" --parallel "$jobs"
+    web_cmake_dir=$cmake_dir
 }
 
 case "$command" in
@@ -187,6 +208,28 @@ case "$command" in
             "$build_dir/tools/storymap/storymap" --lang $lang --transcript >docs/story$suffix.txt
             dot -Tjson0 -Ggraphviz_version="$graphviz" docs/storymap$suffix.dot -o docs/storymap$suffix.json
         done
+        ;;
+    web)
+        deps web
+        web_build
+        if [[ ${2:-} == --serve ]]; then
+            port=${KVARBELO_WEB_PORT:-8027}
+            echo "the browser edition: http://127.0.0.1:$port/ (Ctrl+C stops the server)" >&2
+            exec python3 -m http.server --bind 127.0.0.1 --directory "$web_dir" "$port"
+        fi
+        realpath "$web_dir"
+        ;;
+    web-test)
+        deps web-test
+        web_build -DBUILD_TESTING=ON
+        step "$web_cmake_dir/build.log" "installing the page tests' npm packages" npm ci --prefix web/test --no-audit --no-fund
+        ctest --test-dir "$web_cmake_dir" --output-on-failure --parallel "$jobs"
+        ;;
+    web-bench)
+        deps web-test
+        web_build
+        step "$build_dir-emscripten/build.log" "installing the benchmark's npm packages" npm ci --prefix web/test --no-audit --no-fund
+        KVARBELO_WEB_DIR="$PWD/$web_dir" exec node web/test/bench.js
         ;;
     windows)
         deps windows

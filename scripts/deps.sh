@@ -24,6 +24,11 @@
 #   scripts/deps.sh windows-test    the above, Wine, Graphviz, and for the installed game Xvfb, a window
 #                                   manager, xdotool, ImageMagick (the screenshot), icoutils (its resources)
 #                                   and the locales' sources, for a Russian and an English user under Wine
+#   scripts/deps.sh web             the browser edition: emscripten (with Debian's acorn, which its emcc
+#                                   needs), CMake, Python, which turns the translations into JSON, the
+#                                   font and woff2, which packs it for the page
+#   scripts/deps.sh web-test        the above and chromium, which the page's tests drive, and npm where
+#                                   the machine's node has none of its own
 #   scripts/deps.sh reproducible    libfaketime, for a build on another day, and diffoscope, which names
 #                                   what differs between two packages
 #   scripts/deps.sh root            debootstrap, which makes the root of another Debian release, and git,
@@ -44,6 +49,8 @@ windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools qt
     qt6-translations-l10n)
 windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils
     locales)
+web=(emscripten node-acorn cmake make python3 fonts-terminus woff2)
+web_test=("${web[@]}" chromium)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
@@ -57,9 +64,14 @@ case "${1:-build}" in
     map) wanted=("${build[@]}" graphviz) ;;
     windows) wanted=("${windows[@]}") ;;
     windows-test) wanted=("${windows_test[@]}") ;;
+    web) wanted=("${web[@]}") ;;
+    web-test)
+        wanted=("${web_test[@]}")
+        command -v npm >/dev/null || wanted+=(npm)
+        ;;
     reproducible) wanted=(faketime diffoscope) ;;
     root) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|reproducible|root" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|web|web-test|reproducible|root" >&2; exit 2 ;;
 esac
 
 missing=()
