@@ -234,12 +234,15 @@
             return;
         const answer = JSON.parse(call("kv_choose", index));
         if (answer.message !== null) {
-            const from = buttons[index];
+            // The focus goes back where it was, as it does on the desktop: a digit presses the
+            // option without taking the focus to it. Given back here, not left to the browser,
+            // whose own return of the focus may come before this or after it.
+            const from = document.activeElement;
             document.getElementById("message-title").textContent = tr("TForm1", catalogue.title);
             document.getElementById("message-text").textContent = tr("TForm1", answer.message);
             dialog.addEventListener("close", () => {
                 draw();
-                if (!from.hidden)
+                if (from && from.isConnected && !from.hidden)
                     from.focus();
             }, { once: true });
             dialog.showModal();
