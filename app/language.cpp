@@ -34,8 +34,19 @@ QTranslator *loaded(QCoreApplication &application, const QLocale &locale, const 
 
 Language languageFor(const QStringList &uiLanguages)
 {
-    const QString first = uiLanguages.value(0);
-    return QLocale(first).language() == QLocale::English && first != u"C"_s ? Language::English : Language::Russian;
+    for (const QString &name : uiLanguages) {
+        if (name == u"C"_s || name == u"POSIX"_s)
+            continue;
+        switch (QLocale(name).language()) {
+        case QLocale::English:
+            return Language::English;
+        case QLocale::Russian:
+            return Language::Russian;
+        default:
+            break;
+        }
+    }
+    return Language::Russian;
 }
 
 QString languageCode(Language language)

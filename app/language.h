@@ -16,8 +16,8 @@ enum class Language { Russian, English };
 
 // The language to start in for the system's user-interface languages, first the
 // preferred one (QLocale::uiLanguages(): on Linux LANGUAGE, then LC_ALL, LC_MESSAGES
-// and LANG; on Windows the user's display language): English when the first is
-// English, Russian otherwise, the C and POSIX locales included.
+// and LANG; on Windows the user's display language): the first of them that the game
+// has, English or Russian; Russian where none is either, the C and POSIX locales included.
 Language languageFor(const QStringList &uiLanguages);
 // The code the command line and the record name a language by ("ru", "en"), and back.
 QString languageCode(Language language);

@@ -108,7 +108,11 @@ void TestLanguage::languageOfTheSystem_data()
     QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << false;
     QTest::newRow("C") << QStringList{"C"} << false;
     QTest::newRow("none") << QStringList() << false;
-    QTest::newRow("German, then English") << QStringList{"de", "de-DE", "en", "en-US"} << false;
+    // The first language the game has: a player of a third language who names English next gets it.
+    QTest::newRow("German, then English") << QStringList{"de", "de-DE", "en", "en-US"} << true;
+    QTest::newRow("LANGUAGE=pt_BR:en") << QStringList{"pt-BR", "pt-Latn-BR", "en", "en-Latn-US"} << true;
+    QTest::newRow("German, then Russian, then English") << QStringList{"de", "ru", "en"} << false;
+    QTest::newRow("only other languages") << QStringList{"de-DE", "fr-FR"} << false;
     QTest::newRow("English, then Russian") << QStringList{"en-US", "ru-RU"} << true;
 }
 

@@ -118,6 +118,11 @@ private:
 
 void TestTerminal::initTestCase()
 {
+#ifdef Q_OS_WIN
+    // Each game here needs a data folder of its own, which XDG_DATA_HOME gives it; on Windows
+    // every one would share the user's.
+    QSKIP("the program's data folder is set only on Linux");
+#endif
     QVERIFY(m_home.isValid());
 }
 
