@@ -58,14 +58,14 @@ bool Endings::eventFilter(QObject *watched, QEvent *event)
 
 void Endings::followChoice(WrapButton *option, const GameState &scene)
 {
-    m_announcement.clear();
+    m_announced = 0;
     bool changed = m_record.press(option->objectName());
     // An ending shows only the end button, so one shown now is the one this choice reached.
     if (const int ending = scene.ending(); ending >= 0) {
         changed = true;
         if (m_record.reach(QLatin1String(kEndings[size_t(ending)].id), QDateTime::currentDateTimeUtc())
             && QAccessible::isActive())
-            m_announcement = announcement(EndingsBook::found(m_record));
+            m_announced = EndingsBook::found(m_record);
     }
     updateOptions();
     if (changed)
@@ -79,7 +79,7 @@ void Endings::saveSoon()
 
 void Endings::followRestore()
 {
-    m_announcement.clear();
+    m_announced = 0;
     updateOptions();
 }
 
@@ -121,8 +121,8 @@ void Endings::updateOptions()
         const bool marked = steps.contains(scene + option->objectName());
         option->setMarked(marked);
         QStringList notes;
-        if (option == m_window->button(TForm1::ButtonGameOver) && !m_announcement.isEmpty())
-            notes << m_announcement;
+        if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0)
+            notes << announcement(m_announced);
         if (marked)
             notes << tr("уже выбирали");
         option->setNotes(notes);

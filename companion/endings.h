@@ -55,6 +55,8 @@ private:
 
     TForm1 *m_window;
     RecordKeeper &m_record;
-    QString m_announcement; // for the end button while a new ending shows
+    // For the end button while a new ending shows, the count of endings it announces (0: none),
+    // so that the note is said in the language of the moment.
+    int m_announced = 0;
     bool m_notesShown = false; // updateOptions() has read the record
 };

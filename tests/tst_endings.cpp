@@ -8,6 +8,7 @@
 #include "explore.h"
 #include "font.h"
 #include "keys.h"
+#include "language.h"
 #include "mapmodel.h"
 #include "promises.h"
 #include "roads.h"
@@ -871,6 +872,13 @@ void TestEndings::theNewEndingIsAnnounced()
         QVERIFY(game.play(kAgain));
         QCOMPARE(description(), QString());
     }
+    // Said again in the language switched to, the announcement with the passage.
+    QVERIFY(game.play({"Button0Var2"})); // a third ending, new
+    QCOMPARE(description(), listening ? game.form->Memo1->toPlainText() + u"\nНовая концовка: 3 из 45"_s : QString());
+    setLanguage(*qApp, Language::English);
+    const auto russianAgain = qScopeGuard([] { setLanguage(*qApp, Language::Russian); });
+    QTRY_VERIFY(game.form->Memo1->toPlainText().startsWith(u"You lost."_s)); // once the window has taken it
+    QCOMPARE(description(), listening ? game.form->Memo1->toPlainText() + u"\nNew ending: 3 of 45"_s : QString());
 }
 
 // Two games at once: an ending that the other has found and saved is not new, and the count
