@@ -264,7 +264,7 @@ void TestLanguage::theBookCountsInEachLanguage()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     EndingsRecord record(folder.path());
-    const QDateTime first(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
+    const QDateTime first = QDateTime::fromString(u"2026-12-14T10:00:00Z"_s, Qt::ISODate);
     for (int i = 0; i < times; ++i)
         record.reach(QLatin1String(kEndings[0].id), first.addDays(i));
     QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
