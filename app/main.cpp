@@ -84,22 +84,25 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(KVARBELO_VERSION));
     const QCommandLineOption lang(QStringLiteral("lang"),
         QStringLiteral("Play in <language> for this run: ru (Russian) or en (English). Without it the game starts in "
-                       "the language last chosen from its menu, else in English when the system's first language "
-                       "is English, else in Russian."),
+                       "the language last chosen from its menu, else in the first of the system's languages that "
+                       "it has, else in Russian."),
         QStringLiteral("language"));
     bool text = false;
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, lang, &text))
         return *answered;
     std::optional<Language> asked;
+    matchWithoutTheJitOnMinGW();
     if (text) {
+        // Qt's start-up messages as the window's start has them (a C locale's is not one).
+        holdStartupMessages();
         QCoreApplication application(argc, argv);
+        releaseStartupMessages();
         QCommandLineParser parser;
         addOptions(parser, lang);
         setLanguage(application, languageOf(application, parser, lang, &asked));
         return playOnTerminal(application, asked, stdin, stdout);
     }
 
-    matchWithoutTheJitOnMinGW();
     drawFontsWithFreeType();
     holdStartupMessages();
     QApplication application(argc, argv);
