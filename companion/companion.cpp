@@ -98,7 +98,8 @@ Companion::Companion(TForm1 *window)
 
     m_endings = std::make_unique<Endings>(window, m_record);
     m_map = std::make_unique<Map>(window, m_record, [this] { startAfresh(); });
-    m_map->lendKeys({undoAction, redoAction, newGameAction, m_endings->bookAction, helpAction, quitAction});
+    m_map->lendKeys(
+        {undoAction, redoAction, newGameAction, m_endings->bookAction, helpAction, languageAction, quitAction});
     connect(this, &Companion::restored, m_map.get(), &Map::followRestore);
     connect(this, &Companion::chosen, m_map.get(), &Map::followChoice);
     // The map's way back replays a road the player has taken before: it reaches no ending

@@ -13,8 +13,10 @@
 #include "WrapButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -45,14 +47,35 @@ void Map::retranslate()
     if (!m_map)
         return;
     // The map of the other language has its own layout (its labels' sizes differ): made
-    // anew, where and as large as the player had it.
+    // anew as the player had it, where and as large, maximised or minimised, and the focus
+    // left where it was: a switch from the game leaves the game with it.
     const bool shown = m_map->isVisible();
+    const bool active = m_map->isActiveWindow();
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
+    const Qt::WindowStates state = m_map->windowState();
     const QRect geometry = m_map->geometry();
+    const QSize normalSize = m_normalSize;
     m_map->removeEventFilter(this);
     delete m_map;
-    if (shown) {
-        showMap();
+    makeMap();
+    m_normalSize = normalSize;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        m_map->resize(normalSize);
+    else
         m_map->setGeometry(geometry);
+    m_map->setWindowState(state);
+    if (!shown)
+        return;
+    m_map->showProgress(steps(), idOf(m_window->state()));
+    m_map->setAttribute(Qt::WA_ShowWithoutActivating, !active);
+    m_map->show();
+    m_map->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (active) {
+        m_map->raise();
+        m_map->activateWindow();
+    } else if (wasActive) {
+        // A platform may activate a window as it is shown, whatever it is asked.
+        wasActive->activateWindow();
     }
 }
 
@@ -98,7 +121,7 @@ QSet<TakenStep> Map::steps() const
     return steps;
 }
 
-void Map::showMap()
+void Map::makeMap()
 {
     if (!m_map) {
         // A window of its own, not the game's child, so that it never stands over the game as a dialog would.
@@ -118,6 +141,11 @@ void Map::showMap()
         m_map->addAction(mapAction);
         connect(m_map, &MapWindow::sceneChosen, this, &Map::goTo);
     }
+}
+
+void Map::showMap()
+{
+    makeMap();
     m_map->showProgress(steps(), idOf(m_window->state()));
     m_map->show();
     m_map->raise();

@@ -61,6 +61,8 @@ protected:
 
 private:
     void refresh();
+    // The map's window, made if it is not there yet, not shown.
+    void makeMap();
     void keepSize();
 
     TForm1 *m_window;

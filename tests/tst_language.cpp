@@ -90,6 +90,8 @@ private slots:
     void theBookCountsInEachLanguage_data();
     void theBookCountsInEachLanguage();
     void switchingKeepsThePlay();
+    void switchingKeepsTheMap_data();
+    void switchingKeepsTheMap();
     void theChoiceIsRemembered();
 };
 
@@ -227,7 +229,10 @@ void TestLanguage::theCompanionInEnglish()
     pressKeys(u"Ctrl+M"_s);
     MapWindow *map = game.companion->map()->window();
     QVERIFY(map && map->isVisible());
-    found << cyrillicIn(textsOf(map), u"the map"_s);
+    // The language entry it borrows from the game is named in Russian, as in the menu below.
+    QStringList mapTexts = textsOf(map);
+    mapTexts.removeAll(u"Русский"_s);
+    found << cyrillicIn(mapTexts, u"the map"_s);
     map->close();
 
     QMenu menu;
@@ -308,6 +313,49 @@ void TestLanguage::switchingKeepsThePlay()
     QCOMPARE(QLocale().language(), QLocale::Russian);
     QCOMPARE(game.button(u"Button3Var2"_s)->caption(), u"Поиграть в гляделки"_s);
     QCOMPARE(game.companion->languageAction->text(), u"English"_s);
+}
+
+void TestLanguage::switchingKeepsTheMap_data()
+{
+    QTest::addColumn<QString>("from"); // the window Ctrl+L is pressed in
+    QTest::addColumn<int>("state"); // the map's
+    QTest::newRow("in the game, the map beside it") << u"game"_s << int(Qt::WindowNoState);
+    QTest::newRow("in the game, the map maximised") << u"game"_s << int(Qt::WindowMaximized);
+    QTest::newRow("in the game, the map minimised") << u"game"_s << int(Qt::WindowMinimized);
+    QTest::newRow("in the map") << u"map"_s << int(Qt::WindowNoState);
+}
+
+// A switch with the map open keeps it as the player had it: the map in the new language, its
+// size and state, and the keyboard where it was, so that a digit pressed in the game still
+// chooses there; Ctrl+L works in the map's window as the game's other keys do.
+void TestLanguage::switchingKeepsTheMap()
+{
+    QFETCH(QString, from);
+    QFETCH(int, state);
+    CompanionGame game;
+    QVERIFY(game.play(kWithBread));
+    pressKeys(u"Ctrl+M"_s);
+    MapWindow *map = game.companion->map()->window();
+    QVERIFY(map);
+    map->resize(700, 500);
+    map->setWindowState(Qt::WindowStates(state));
+    QWidget *active = from == u"map"_s ? static_cast<QWidget *>(map) : game.form.get();
+    active->activateWindow();
+    QTRY_VERIFY(active->isActiveWindow());
+
+    pressKeys(u"Ctrl+L"_s);
+    QTRY_COMPARE(currentLanguage(), Language::English);
+    QTRY_VERIFY(game.companion->map()->window() != map); // made anew, in English
+    map = game.companion->map()->window();
+    QCOMPARE(int(map->windowState()), state);
+    if (state == Qt::WindowNoState)
+        QCOMPARE(map->size(), QSize(700, 500));
+    QTRY_VERIFY(map->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), from == u"map"_s ? static_cast<QWidget *>(map) : game.form.get());
+    if (from == u"game"_s) {
+        pressKeys(u"1"_s); // the darkness's first option
+        QCOMPARE(game.sceneId(), u"Button2Lev1Var1Click:bread"_s);
+    }
 }
 
 // The language chosen from the menu is the next game's, once its record is read.
