@@ -134,6 +134,12 @@ void Map::makeMap()
         if (!kept.isEmpty())
             m_map->resize(kept);
         m_normalSize = m_map->size();
+        // On the game's screen, where the book, the help and the questions open too (as its
+        // children); a window of its own would open on the first.
+        if (QScreen *screen = m_window->screen(); screen && screen != m_map->screen()) {
+            m_map->setScreen(screen);
+            m_map->move(screen->availableGeometry().center() - QPoint(m_map->width() / 2, m_map->height() / 2));
+        }
         if (m_record.mapMaximized())
             m_map->setWindowState(Qt::WindowMaximized);
         // The game's keys act here too.

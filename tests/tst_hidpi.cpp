@@ -57,6 +57,7 @@ private slots:
     void theWindowGrowsWithTheScale();
     void theWholeFrameIsOnTheScreen();
     void everyWindowIsOnTheScreen();
+    void theMapOpensOnTheGamesScreen();
     void everyCaptionIsDrawnWhole();
     void thePaneWrapsItsText();
 };
@@ -110,6 +111,24 @@ void TestHiDpi::theWholeFrameIsOnTheScreen()
 // Also run on screens of several sizes: the map, the book and the help, each with its
 // whole frame on the screen, the book's buttons inside it and each of its lines whole
 // (one that wraps, the full win's, as high as its lines).
+// With two monitors, the map opens on the one the game is on, as its other windows do.
+void TestHiDpi::theMapOpensOnTheGamesScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("needs two screens: the test tst_hidpi_two_screens gives it them");
+    CompanionGame game;
+    QScreen *second = screens.at(1);
+    game.form->move(second->availableGeometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(game.form->screen(), second);
+    pressKeys(u"Ctrl+M"_s);
+    MapWindow *map = game.companion->map()->window();
+    QVERIFY(map);
+    QTRY_VERIFY(map->isVisible());
+    QCOMPARE(map->screen(), second);
+    QVERIFY(second->geometry().contains(map->frameGeometry().center()));
+}
+
 void TestHiDpi::everyWindowIsOnTheScreen()
 {
     {
