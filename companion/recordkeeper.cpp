@@ -10,6 +10,8 @@
 
 // How long the record's folder is still before another game's save there is read.
 constexpr int kSettleMs = 100;
+// How long a save that failed waits before it is tried again.
+constexpr int kRetryMs = 1000;
 
 // Lives in the keeper's thread and owns the record's file there. Every change it is handed is
 // saved as soon as the ones already waiting in its queue have joined it.
@@ -42,6 +44,15 @@ public:
                 report();
             },
             Qt::QueuedConnection);
+    }
+
+    // A save that failed (a full disk) is tried again, with what it had and nothing new.
+    void retry()
+    {
+        if (m_record && m_record->hasUnsavedChanges()) {
+            m_record->save();
+            report();
+        }
     }
 
     void refresh()
@@ -122,6 +133,10 @@ RecordKeeper::RecordKeeper(const QString &folder)
     m_handOn.setSingleShot(true);
     m_handOn.setInterval(0);
     connect(&m_handOn, &QTimer::timeout, this, &RecordKeeper::save);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this,
+        [this] { QMetaObject::invokeMethod(worker(), &RecordWorker::retry, Qt::QueuedConnection); });
 }
 
 RecordKeeper::~RecordKeeper()
@@ -194,6 +209,12 @@ void RecordKeeper::receive(const Report &report)
     showOver(m_base);
     m_workerUnsaved = report.unsaved;
     m_cannotSave = report.cannotSave;
+    // What a full disk kept from the file is saved once there is room, without waiting for the
+    // player's next ending: tried again every so often until it is.
+    if (m_workerUnsaved)
+        m_retry.start();
+    else
+        m_retry.stop();
     // This game's own save shows nothing new; the book and the marks are not redone for it.
     const bool news
         = !m_loaded || !contents().showsAs(shown) || hasUnsavedChanges() != wasUnsaved || m_cannotSave == couldSave;

@@ -67,6 +67,7 @@ private:
     QThread m_thread;
     RecordWorker *m_worker = nullptr; // lives in m_thread, made when first needed
     QTimer m_handOn;
+    QTimer m_retry; // a failed save, tried again
     // Handed on, numbered, and not yet taken in by the worker's last report.
     QList<std::pair<quint64, Changes>> m_handedOn;
     quint64 m_numbered = 0;

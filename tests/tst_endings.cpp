@@ -134,6 +134,7 @@ private slots:
     void aSaveWaitsOutAnotherGamesRead();
     void aFailedSaveKeepsItsEndingsForTheNext();
     void aNearlyFullDiskKeepsTheRecord();
+    void aFullDiskIsSavedOnceThereIsRoom();
     void aLockFolderIsNoLock();
     void countsStopAtWhatTheFormatReads();
     void forgetting();
@@ -283,6 +284,36 @@ void TestEndings::aFailedSaveKeepsItsEndingsForTheNext()
 // A disk with room for the lock file but not for the record: the save fails, says so
 // once, leaves the old file whole and keeps its changes, which the next save writes
 // once there is room again.
+// A full disk: the game's record, unable to save, tries again by itself, and once there is room
+// it is saved, with no new ending or press to make it, and the book no longer says it is not kept.
+void TestEndings::aFullDiskIsSavedOnceThereIsRoom()
+{
+    const QString disk = qEnvironmentVariable("KVARBELO_SMALL_DISK");
+    if (disk.isEmpty())
+        QSKIP("needs a small disk of its own: tests/small-disk.sh runs it on one");
+    const QString folder = disk + u"/kept"_s;
+    RecordKeeper keeper(folder);
+    QSignalSpy told(&keeper, &RecordKeeper::changed);
+    keeper.load();
+    QVERIFY(told.wait(10000));
+    QVERIFY(QDir().mkpath(folder));
+    // Everything but one page, which the lock file takes.
+    QFile filler(disk + u"/filler"_s);
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size() && filler.flush()) { }
+    filler.close();
+    QVERIFY(filler.resize(filler.size() - page.size()));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
+    QVERIFY(keeper.reach(u"Button0Var1Click"_s, kMonday));
+    keeper.save();
+    QTRY_VERIFY_WITH_TIMEOUT(keeper.cannotSave(), 10000);
+    QVERIFY(filler.remove());
+    QTRY_VERIFY_WITH_TIMEOUT(!keeper.cannotSave() && !keeper.hasUnsavedChanges(), 10000);
+    QCOMPARE(EndingsRecord(folder).ending(u"Button0Var1Click"_s).times, 1);
+}
+
 void TestEndings::aNearlyFullDiskKeepsTheRecord()
 {
     const QString disk = qEnvironmentVariable("KVARBELO_SMALL_DISK");
