@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -587,59 +589,92 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    // Not JSON, not an object, or no format at all: not a record of this game's.
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().contains(u"format"))
         return std::nullopt;
     Contents contents;
     contents.object = document.object();
-    const QJsonObject &object = contents.object;
+    QJsonObject &object = contents.object;
+
+    // A field this version knows, found with another type, is taken as missing (its default),
+    // and the rest is read as ever: one line says which, once; the file stays as it is until
+    // the next save, which writes the field as this version has it (or not at all).
+    const auto missing = [&object, &bytes](const QString &field, const QString &shown = QString()) {
+        // Once for each file: the same bytes are read again at every save until one writes them anew.
+        static QMutex said;
+        static QSet<QString> fields;
+        const QMutexLocker lock(&said);
+        const QString seen = field + u' ' + QString::number(qHash(bytes));
+        if (!fields.contains(seen)) {
+            fields.insert(seen);
+            qWarning("kvarbelo: the record's %s is not what this version reads; it is taken as missing",
+                qUtf8Printable(shown.isEmpty() ? field : shown));
+        }
+        object.remove(field);
+    };
+
     const std::optional<qint64> format = wholeNumber(object.value(u"format"));
     if (!format)
-        return std::nullopt;
-    contents.format1 = *format == 1;
+        missing(u"format"_s);
+    contents.format1 = format == 1;
 
-    // Every field that this version knows must have its type; anything else is a
-    // broken file, moved aside whole rather than half read and written over.
     const QJsonValue endings = object.value(u"endings");
     if (!endings.isUndefined() && !endings.isObject())
-        return std::nullopt;
-    const QJsonObject entries = endings.toObject();
+        missing(u"endings"_s);
+    const QJsonObject entries = object.value(u"endings").toObject();
+    QJsonObject readable;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         const QJsonObject entry = it->toObject();
-        const std::optional<qint64> times = wholeNumber(entry.value(u"times"));
+        std::optional<qint64> times = wholeNumber(entry.value(u"times"));
+        // A count past the most the format reads back is the most.
+        if (!times && entry.value(u"times").isDouble() && entry.value(u"times").toDouble() > double(kMostTimes))
+            times = kMostTimes;
         const std::optional<QDateTime> first = dateTime(entry.value(u"first"));
         const std::optional<QDateTime> last = dateTime(entry.value(u"last"));
-        if (!it->isObject() || !times || !first || !last)
-            return std::nullopt;
+        if (!it->isObject() || !times || !first || !last) {
+            missing(u"endings"_s, u"ending "_s + it.key());
+            continue;
+        }
         contents.endings.insert(it.key(), Ending{*times, *first, *last});
+        readable.insert(it.key(), *it);
     }
+    if (!entries.isEmpty())
+        object.insert(u"endings"_s, readable);
 
-    const QJsonValue pressed = object.value(u"pressed");
-    if (!pressed.isUndefined() && !pressed.isArray())
-        return std::nullopt;
-    for (const QJsonValue &option : pressed.toArray()) {
-        if (!option.isString())
-            return std::nullopt;
-        contents.pressed.insert(option.toString());
-    }
+    const auto names = [&](const QString &field) {
+        QStringList read;
+        const QJsonValue value = object.value(field);
+        if (!value.isUndefined() && !value.isArray()) {
+            missing(field);
+            return read;
+        }
+        for (const QJsonValue &name : value.toArray()) {
+            if (name.isString())
+                read << name.toString();
+            else
+                missing(field, field + u" (one of them)"_s);
+        }
+        return read;
+    };
+    for (const QString &option : names(u"pressed"_s))
+        contents.pressed.insert(option);
+    for (const QString &step : names(u"steps"_s))
+        contents.steps.insert(upgradedStep(step));
 
-    const QJsonValue mark = object.value(u"markPressed");
-    if (!mark.isUndefined() && !mark.isBool())
-        return std::nullopt;
-    contents.mark = mark.toBool();
+    const auto flag = [&](const QString &field) {
+        const QJsonValue value = object.value(field);
+        if (!value.isUndefined() && !value.isBool())
+            missing(field);
+        return value.toBool();
+    };
+    contents.mark = flag(u"markPressed"_s);
+    contents.mapMaximized = flag(u"mapMaximized"_s);
+    contents.alwaysContinue = flag(u"alwaysContinue"_s);
 
     const QJsonValue language = object.value(u"language");
     if (!language.isUndefined() && !language.isString())
-        return std::nullopt;
+        missing(u"language"_s);
     contents.language = language.toString();
-
-    const QJsonValue steps = object.value(u"steps");
-    if (!steps.isUndefined() && !steps.isArray())
-        return std::nullopt;
-    for (const QJsonValue &step : steps.toArray()) {
-        if (!step.isString())
-            return std::nullopt;
-        contents.steps.insert(upgradedStep(step.toString()));
-    }
 
     const QJsonValue size = object.value(u"mapSize");
     if (!size.isUndefined()) {
@@ -647,19 +682,15 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
         const std::optional<qint64> width = wholeNumber(sides.at(0));
         const std::optional<qint64> height = wholeNumber(sides.at(1));
         if (!size.isArray() || sides.size() != 2 || !width || !height || *width > INT_MAX || *height > INT_MAX)
-            return std::nullopt;
-        contents.mapSize = QSize(int(*width), int(*height));
+            missing(u"mapSize"_s);
+        else
+            contents.mapSize = QSize(int(*width), int(*height));
     }
+
     const QJsonValue kept = object.value(u"continue");
-    const QJsonValue always = object.value(u"alwaysContinue");
-    if ((!kept.isUndefined() && !kept.isObject()) || (!always.isUndefined() && !always.isBool()))
-        return std::nullopt;
+    if (!kept.isUndefined() && !kept.isObject())
+        missing(u"continue"_s);
     contents.kept = kept.toObject();
-    contents.alwaysContinue = always.toBool();
-    const QJsonValue maximized = object.value(u"mapMaximized");
-    if (!maximized.isUndefined() && !maximized.isBool())
-        return std::nullopt;
-    contents.mapMaximized = maximized.toBool();
     return contents;
 }
 

@@ -656,32 +656,50 @@ void TestEndings::brokenRecord_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("movedAside");
+    QTest::addColumn<QString>("missing"); // the field one line names as taken as missing; empty: none
 
     const QByteArray good = R"({"format": 1, "endings": {"Button0Var2Click": )"
                             R"({"times": 1, "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}}})";
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true;
-    QTest::newRow("truncated") << good.left(good.size() / 2) << true;
-    QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << true;
-    QTest::newRow("no format") << QByteArray(R"({"endings": {}})") << true;
-    QTest::newRow("endings a list") << QByteArray(R"({"format": 1, "endings": []})") << true;
-    QTest::newRow("times a word") << QByteArray(good).replace(R"("times": 1)", R"("times": "one")") << true;
-    QTest::newRow("no date") << QByteArray(good).replace("2026-12-14T10:00:00Z", "yesterday") << true;
-    QTest::newRow("pressed not names") << QByteArray(R"({"format": 1, "pressed": [1]})") << true;
+    QTest::newRow("empty") << QByteArray() << true << QString();
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true << QString();
+    QTest::newRow("truncated") << good.left(good.size() / 2) << true << QString();
+    QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << true << QString();
+    QTest::newRow("no format") << QByteArray(R"({"endings": {}})") << true << QString();
+    // A field it knows with another type: the rest of the record is read.
+    QTest::newRow("endings a list") << QByteArray(R"({"format": 1, "endings": []})") << false << u"endings"_s;
+    QTest::newRow("times a word") << QByteArray(good).replace(R"("times": 1)", R"("times": "one")") << false
+                                  << u"ending Button0Var2Click"_s;
+    QTest::newRow("times 0") << QByteArray(good).replace(R"("times": 1)", R"("times": 0)") << false
+                             << u"ending Button0Var2Click"_s;
+    QTest::newRow("no date") << QByteArray(good).replace("2026-12-14T10:00:00Z", "yesterday") << false
+                             << u"ending Button0Var2Click"_s;
+    QTest::newRow("pressed not names") << QByteArray(R"({"format": 1, "pressed": [1]})") << false
+                                       << u"pressed (one of them)"_s;
+    QTest::newRow("language null") << QByteArray(good).replace(R"("format": 1)", R"("format": 2, "language": null)")
+                                   << false << u"language"_s;
+    QTest::newRow("language a number") << QByteArray(good).replace(R"("format": 1)", R"("format": 2, "language": 5)")
+                                       << false << u"language"_s;
+    QTest::newRow("language a list") << QByteArray(good).replace(R"("format": 1)", R"("format": 2, "language": ["en"])")
+                                     << false << u"language"_s;
+    QTest::newRow("format 2.5") << QByteArray(good).replace(R"("format": 1)", R"("format": 2.5)") << false
+                                << u"format"_s;
+    QTest::newRow("a count past the most")
+        << QByteArray(good).replace(R"("times": 1)", R"("times": 9000000000000001)") << false << QString();
     QTest::newRow("a later version") << QByteArray(
         R"({"format": 4, "colour": "blue", "endings": {"Button0Var2Click": {"times": 2,)"
         R"( "first": "2026-12-14T10:00:00Z", "last": "2026-12-14T10:00:00Z"}, "Button99Click": )"
         R"({"times": 1, "first": "2030-01-01T00:00:00Z", "last": "2030-01-01T00:00:00Z", "mood": 7}}})")
-                                     << false;
+                                     << false << QString();
 }
 
-// A file that cannot be read is kept aside, not lost, and the game plays and keeps
-// its endings anew; a later version's file is read for what this version knows, and
-// what it does not know is written back as it was.
+// A file that cannot be read is kept aside, not lost, and the game plays and keeps its endings
+// anew; a field of the wrong type is taken as missing and the rest read; a later version's file
+// is read for what this version knows, and what it does not know is written back as it was.
 void TestEndings::brokenRecord()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, movedAside);
+    QFETCH(QString, missing);
 
     const QString folder = EndingsRecord::standardFolder();
     const QString path = QDir(folder).filePath(u"endings.json"_s);
@@ -690,6 +708,11 @@ void TestEndings::brokenRecord()
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(u"^kvarbelo: .*endings.json could not be read; it is kept as .*endings.json.broken-"
                                u"\\d{8}-\\d{6} and the endings start afresh$"_s));
+    if (!missing.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+            u"kvarbelo: the record's %1 is not what this version reads; it is taken as missing"_s.arg(missing)
+                .toUtf8()
+                .constData());
     QTest::failOnWarning(QRegularExpression(u"^kvarbelo: "_s));
 
     EndingsGame game;
@@ -708,6 +731,16 @@ void TestEndings::brokenRecord()
         QCOMPARE(endings.keys(), QStringList{u"Button0Var1Click"_s});
         return;
     }
+    // What was taken as missing is written as this version has it.
+    QVERIFY(saved.value(u"language").isUndefined() || saved.value(u"language").isString());
+    QVERIFY(saved.value(u"pressed").toArray().contains(u"Button0Var1"_s));
+    QVERIFY(saved.value(u"format").toInteger() >= EndingsRecord::kFormat);
+    if (missing.startsWith(u"ending "_s))
+        QCOMPARE(endings.keys(), QStringList{u"Button0Var1Click"_s});
+    if (QTest::currentDataTag() == u"a count past the most"_s)
+        QCOMPARE(endings.value(u"Button0Var2Click").toObject().value(u"times").toInteger(), RecordView::kMostTimes);
+    if (QTest::currentDataTag() != u"a later version"_s)
+        return;
     QCOMPARE(saved.value(u"format").toInteger(), 4);
     QCOMPARE(saved.value(u"colour").toString(), u"blue"_s);
     QCOMPARE(endings.value(u"Button0Var2Click").toObject().value(u"times").toInteger(), 2);
