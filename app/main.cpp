@@ -56,6 +56,16 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLi
     addOptions(parser, lang);
     (void)parser.parse(arguments);
     *text = parser.isSet(kText);
+    if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
+        std::fprintf(
+            stderr, "kvarbelo: unknown language '%s' for --lang: ru or en\n", qUtf8Printable(parser.value(lang)));
+        return 2;
+    }
+#ifdef Q_OS_WIN
+    // Windows always has its desktop; Qt answers there, in a message box where the program
+    // has no console to write to.
+    return std::nullopt;
+#endif
     if (parser.isSet(QStringLiteral("help"))) {
         // Without the application object, Qt's help cannot know the program's name.
         std::fputs(
@@ -66,11 +76,6 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLi
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
             qPrintable(QCoreApplication::applicationVersion()));
         return 0;
-    }
-    if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
-        std::fprintf(
-            stderr, "kvarbelo: unknown language '%s' for --lang: ru or en\n", qUtf8Printable(parser.value(lang)));
-        return 2;
     }
     return std::nullopt;
 }
