@@ -497,7 +497,19 @@ bool EndingsRecord::save()
         object.remove(u"continue"_s);
     object.insert(u"alwaysContinue"_s, view.alwaysContinue);
 
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Indented for a reader, unless that would make it larger than a record is read: the game
+    // never writes what it will not read again. Compact, it is what it was read as, or smaller.
+    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (bytes.size() > kMostBytes) {
+        bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        if (!m_warnedLarge) {
+            m_warnedLarge = true;
+            qWarning("kvarbelo: the record %s is %lld bytes, near the most it may be (%lld); it is saved compact",
+                qUtf8Printable(QDir::toNativeSeparators(path())), qlonglong(bytes.size()), qlonglong(kMostBytes));
+        }
+        if (bytes.size() > kMostBytes)
+            return fail(u"the record would be larger than a record is read"_s);
+    }
     for (int tries = 1;; ++tries) {
         QSaveFile file(path());
         if (!file.open(QIODevice::WriteOnly))

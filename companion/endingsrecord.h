@@ -185,4 +185,5 @@ private:
     QByteArray m_format1; // the file's bytes when it was read as format 1, for its copy
     bool m_cannotSave = false;
     bool m_warned = false;
+    bool m_warnedLarge = false;
 };

@@ -153,6 +153,7 @@ private slots:
     void notARecordFile_data();
     void notARecordFile();
     void unwritableLocation();
+    void aLargeRecordStaysReadable();
     void aSlowDiskHoldsNoPress();
     void theNewEndingIsAnnounced();
     void twoGamesAnnounceWhatTheFileHolds();
@@ -811,6 +812,31 @@ void TestEndings::notARecordFile()
     const QJsonObject endings = jsonOf(path).value(u"endings").toObject();
     QCOMPARE(endings.keys(), QStringList{u"Button0Var1Click"_s});
 #endif
+}
+
+// A record that the save's indentation would take past what a record may be (a later version's
+// long list, here) is saved compact, with one line that says so: never larger than it is read,
+// so the next start reads it, and nothing is moved aside.
+void TestEndings::aLargeRecordStaysReadable()
+{
+    const QString folder = EndingsRecord::standardFolder();
+    const QString path = QDir(folder).filePath(u"endings.json"_s);
+    QByteArray list = "0";
+    list.append(QByteArray(",0").repeated(400'000));
+    writeFile(path, R"({"format": 4, "later": [)" + list + R"(], "endings": {}})");
+    QVERIFY(QFileInfo(path).size() < EndingsRecord::kMostBytes);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(u"^kvarbelo: the record .* bytes, near the most it may be"_s));
+    {
+        EndingsGame game;
+        QVERIFY(game.play(kWrongAnswer));
+        QVERIFY(game.saved());
+    }
+    QVERIFY(QFileInfo(path).size() <= EndingsRecord::kMostBytes);
+    QVERIFY(brokenFiles(folder).isEmpty());
+    const EndingsRecord again(folder);
+    QCOMPARE(again.ending(u"Button0Var1Click"_s).times, 1);
+    QCOMPARE(jsonOf(path).value(u"later").toArray().size(), 400'001);
 }
 
 void TestEndings::unwritableLocation()
