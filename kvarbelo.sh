@@ -19,6 +19,7 @@ commands=(
     "format        reformat every C++ source with clang-format"
     "format-check  only report unformatted sources; fails if there is any"
     "licences      check that every file says its copyright and licence, the REUSE way (reuse lint)"
+    "fuzz          the record's reader under libFuzzer, a million inputs (KVARBELO_FUZZ_RUNS sets how many)"
     "web           build the browser edition into build-web/, a folder for any static web host (--serve: and serve it on 127.0.0.1)"
     "web-test      build the browser edition and run its tests in headless chromium"
     "web-bench     measure the browser edition: the folder's size, the first passage's paint beside plain HTML, a press"
@@ -265,6 +266,35 @@ case "$command" in
         # The installer and the installed game, as a player gets them: made by `windows` from this
         # build, whose game it only configures anew, without the tests; nothing is compiled again.
         scripts/windows-smoke.sh "$(KVARBELO_WINDOWS_BUILD_DIR=$build_dir ./kvarbelo.sh windows | tail -n 1)"
+        ;;
+    fuzz)
+        # A build of its own with clang, the fuzzer's target alone; its corpus grows in build-fuzz/corpus,
+        # from the seeds in tests/fuzz/seeds. An input that crashes, hangs or loses an ending is left as
+        # build-fuzz/crash-*, timeout-* or leak-*, and the run fails.
+        deps fuzz
+        build_dir=${KVARBELO_FUZZ_BUILD_DIR:-build-fuzz}
+        configure -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF -DKVARBELO_FUZZ=ON
+        build fuzz_record
+        mkdir -p "$build_dir/corpus"
+        runs=${KVARBELO_FUZZ_RUNS:-1000000}
+        # Spread over the processors, each with its share of the runs and the same corpus.
+        workers=$jobs
+        ((runs / workers >= 1)) || workers=1
+        pids=()
+        for ((i = 1; i <= workers; i++)); do
+            "$build_dir/tests/fuzz/fuzz_record" -runs=$((runs / workers)) -timeout=10 -max_len=4096 \
+                -artifact_prefix="$build_dir/" "$build_dir/corpus" tests/fuzz/seeds >"$build_dir/fuzz-$i.log" 2>&1 &
+            pids+=($!)
+        done
+        status=0
+        for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+        if ((status != 0)); then
+            grep -h -A20 '^==[0-9]*==ERROR\|deadly signal\|ALARM' "$build_dir"/fuzz-*.log >&2 || true
+            ls "$build_dir"/crash-* "$build_dir"/timeout-* "$build_dir"/leak-* 2>/dev/null >&2 || true
+            echo "fuzz: an input failed; see $build_dir/fuzz-*.log" >&2
+            exit 1
+        fi
+        grep -h '^Done ' "$build_dir"/fuzz-*.log | awk '{ runs += $2 } END { printf "fuzz: %d inputs, nothing found\n", runs }'
         ;;
     licences)
         deps licences

@@ -18,6 +18,7 @@
 #   scripts/deps.sh memcheck        the tests' needs and valgrind
 #   scripts/deps.sh format          clang-format and git, which lists the sources
 #   scripts/deps.sh licences        reuse, which checks every file's copyright and licence
+#   scripts/deps.sh fuzz            the build's packages, clang and its runtime's libFuzzer, for the record's fuzzer
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 #   scripts/deps.sh windows         the Windows build: MinGW-w64 (posix threads), Ninja, apt's source
 #                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
@@ -61,6 +62,7 @@ case "${1:-build}" in
     memcheck) wanted=("${test[@]}" valgrind) ;;
     format) wanted=(clang-format git) ;;
     licences) wanted=(reuse git) ;;
+    fuzz) wanted=("${build[@]}" clang libclang-rt-dev) ;;
     map) wanted=("${build[@]}" graphviz) ;;
     windows) wanted=("${windows[@]}") ;;
     windows-test) wanted=("${windows_test[@]}") ;;
@@ -71,7 +73,7 @@ case "${1:-build}" in
         ;;
     reproducible) wanted=(faketime diffoscope) ;;
     root) wanted=(debootstrap git) ;;
-    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|web|web-test|reproducible|root" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|check-package|bench|memcheck|map|format|licences|windows|windows-test|web|web-test|reproducible|root|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -343,10 +344,12 @@ void TestLanguage::switchingKeepsTheMap()
     active->activateWindow();
     QTRY_VERIFY(active->isActiveWindow());
 
+    const QPointer<MapWindow> russian = map;
     pressKeys(u"Ctrl+L"_s);
     QTRY_COMPARE(currentLanguage(), Language::English);
-    QTRY_VERIFY(game.companion->map()->window() != map); // made anew, in English
+    QTRY_VERIFY(!russian); // made anew, in English (perhaps where the old one was in memory)
     map = game.companion->map()->window();
+    QVERIFY(map);
     QCOMPARE(int(map->windowState()), state);
     if (state == Qt::WindowNoState)
         QCOMPARE(map->size(), QSize(700, 500));
