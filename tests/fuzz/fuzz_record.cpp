@@ -18,8 +18,7 @@
 namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+{ }
 
 } // namespace
 
@@ -28,13 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const bool silenced = (qInstallMessageHandler(quiet), true);
     Q_UNUSED(silenced);
     // In memory where there is a tmpfs: every save syncs, which a disk makes a thousand times slower.
-    static QTemporaryDir scratch(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/kvarbelo-fuzz-XXXXXX")
-                                                                            : QDir::tempPath() + QStringLiteral("/kvarbelo-fuzz-XXXXXX"));
+    static QTemporaryDir scratch(QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/kvarbelo-fuzz-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/kvarbelo-fuzz-XXXXXX"));
     const QString folder = scratch.path() + QStringLiteral("/record");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(QLatin1String(EndingsRecord::kFileName)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
         std::abort();
     file.close();
 
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort(); // an ending the file held is lost
     }
     if (again.ending(QStringLiteral("Button0Var1Click")).times < 1
-        || again.ending(QStringLiteral("Button5Var3Click")).times < 1 || !again.wasPressed(QStringLiteral("Button0Var1"))
+        || again.ending(QStringLiteral("Button5Var3Click")).times < 1
+        || !again.wasPressed(QStringLiteral("Button0Var1"))
         || !again.steps().contains(QStringLiteral("FormCreate:bread Button0Var4")))
         std::abort(); // a game's own change is lost
     return 0;
