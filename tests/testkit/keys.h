@@ -37,8 +37,10 @@ inline void pressKeys(const QString &keys)
 {
     for (const QString &name : keys.split(u' ', Qt::SkipEmptyParts)) {
         const QKeyCombination key = QKeySequence::fromString(name)[0];
+        // A window that has just closed (a menu, a question) hands the focus back through the
+        // event loop, which a loaded machine gets round to later.
+        QTRY_VERIFY2(QGuiApplication::focusWindow(), "no window has the focus");
         QPointer<QWindow> window = QGuiApplication::focusWindow();
-        QVERIFY2(window, "no window has the focus");
         QTest::keyPress(window, key.key(), key.keyboardModifiers());
         if (!window || !window->isVisible())
             window = QGuiApplication::focusWindow();
