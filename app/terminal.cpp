@@ -225,7 +225,7 @@ private:
             return true;
         }
         const QString key = command.toLower();
-        // The same keys in the Russian layout: г, к, у, й.
+        // The same keys in the Russian layout: г, к, с, у, й, and "," for "?".
         if (key == u"u"_s || key == u"г"_s) {
             if (m_history.canUndo()) {
                 m_history.undo();

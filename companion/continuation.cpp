@@ -25,7 +25,8 @@ std::optional<GameState> sceneOf(const QJsonValue &id)
 
 QJsonObject Continuation::written() const
 {
-    if (steps.isEmpty() && scene == Story().state())
+    static const GameState opening = Story().state();
+    if (steps.isEmpty() && scene == opening)
         return {};
     QJsonArray history;
     for (const auto &[before, after] : steps)

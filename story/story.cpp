@@ -107,7 +107,9 @@ std::vector<GameState> everyPosition()
 
 std::optional<GameState> sceneNamed(std::string_view id)
 {
-    for (const GameState &position : everyPosition()) {
+    // The story is the program's own and never changes: walked once.
+    static const std::vector<GameState> positions = everyPosition();
+    for (const GameState &position : positions) {
         if (position.id() == id)
             return position;
     }

@@ -86,6 +86,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// Fills the small disk but for one page, which the lock file takes.
+bool fillAllButAPage(QFile &filler)
+{
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size() && filler.flush()) { }
+    filler.close();
+    return filler.resize(filler.size() - page.size());
+}
+
 // The undo history's steps by the scenes' ids, "before > after".
 QStringList historyOf(const CompanionGame &game)
 {
@@ -298,13 +309,8 @@ void TestEndings::aFullDiskIsSavedOnceThereIsRoom()
     keeper.load();
     QVERIFY(told.wait(10000));
     QVERIFY(QDir().mkpath(folder));
-    // Everything but one page, which the lock file takes.
     QFile filler(disk + u"/filler"_s);
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray page(4096, 'x');
-    while (filler.write(page) == page.size() && filler.flush()) { }
-    filler.close();
-    QVERIFY(filler.resize(filler.size() - page.size()));
+    QVERIFY(fillAllButAPage(filler));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^kvarbelo: the endings found cannot be saved in .*"_s));
     QVERIFY(keeper.reach(u"Button0Var1Click"_s, kMonday));
@@ -329,13 +335,8 @@ void TestEndings::aNearlyFullDiskKeepsTheRecord()
     const QByteArray before = contentsOf(record.path());
     QVERIFY(before.size() > 1024);
 
-    // Everything but one page, which the lock file takes.
     QFile filler(disk + u"/filler"_s);
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray page(4096, 'x');
-    while (filler.write(page) == page.size() && filler.flush()) { }
-    filler.close();
-    QVERIFY(filler.resize(filler.size() - page.size()));
+    QVERIFY(fillAllButAPage(filler));
     QLockFile probe(disk + u"/probe.lock"_s);
     QVERIFY(probe.tryLock(0));
     probe.unlock();
