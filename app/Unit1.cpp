@@ -6,6 +6,7 @@
 #include "WrapButton.h"
 #include "accessible.h"
 #include "font.h"
+#include "language.h"
 #include "onscreen.h"
 
 #include <QApplication>
@@ -286,11 +287,13 @@ QString TForm1::translated(const char *source)
 void TForm1::showMessage(const char *text)
 {
     MessageBox box(this);
-    box.setWindowTitle(translated(kAppTitle));
     box.setFont(font());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(translated(text));
+    followLanguage(&box, [&box, text] {
+        box.setWindowTitle(translated(kAppTitle));
+        box.setText(translated(text));
+    });
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

@@ -4,11 +4,15 @@
 #include "language.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <QPointer>
+#include <QWidget>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -83,4 +87,36 @@ void setLanguage(QCoreApplication &application, Language language)
 Language currentLanguage()
 {
     return current;
+}
+
+namespace {
+
+class LanguageFollower : public QObject
+{
+public:
+    LanguageFollower(QWidget *window, std::function<void()> texts)
+        : QObject(window)
+        , m_texts(std::move(texts))
+    {
+        window->installEventFilter(this);
+        m_texts();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            m_texts();
+        return false;
+    }
+
+private:
+    const std::function<void()> m_texts;
+};
+
+} // namespace
+
+void followLanguage(QWidget *window, std::function<void()> texts)
+{
+    new LanguageFollower(window, std::move(texts));
 }

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QCoreApplication;
+class QWidget;
 
 // The game is written in Russian, its source language; every other edition is a
 // translation, carried in the program (translations/kvarbelo_<language>.ts).
@@ -28,3 +30,7 @@ std::optional<Language> languageNamed(const QString &code);
 // locale follows too, which is the language assistive technology is told the texts are in.
 void setLanguage(QCoreApplication &application, Language language);
 Language currentLanguage();
+
+// For a window whose texts are set by hand (a dialog, a message): sets them now, and again
+// whenever the language changes while it is open, so that it is never half in each.
+void followLanguage(QWidget *window, std::function<void()> texts);

@@ -192,8 +192,10 @@ void Companion::newGame()
         return;
     // Mid-play, a slip of the fingers would lose the play: ask first. At an ending nothing is lost.
     if (!m_current.ended()) {
-        if (!askQuestion(m_window, TForm1::translated(kAppTitle), tr("Начать заново?"),
-                {tr("Да"), QMessageBox::YesRole}, {tr("Нет"), QMessageBox::NoRole}, true))
+        const auto texts = [] {
+            return QuestionTexts{TForm1::translated(kAppTitle), tr("Начать заново?"), tr("Да"), tr("Нет")};
+        };
+        if (!askQuestion(m_window, texts, QMessageBox::YesRole, QMessageBox::NoRole, true))
             return;
     }
     startAfresh();
@@ -204,10 +206,12 @@ void Companion::continueWhereLeftOff()
     if (!m_offered)
         return;
     // Mid-play, the game now in play would be lost: ask first. At an ending nothing is lost.
+    const auto texts = [] {
+        return QuestionTexts{TForm1::translated(kAppTitle),
+            tr("Продолжить с того же места? Нынешняя игра будет прервана."), tr("Да"), tr("Нет")};
+    };
     if (m_current != m_opening && !m_current.ended()
-        && !askQuestion(m_window, TForm1::translated(kAppTitle),
-            tr("Продолжить с того же места? Нынешняя игра будет прервана."), {tr("Да"), QMessageBox::YesRole},
-            {tr("Нет"), QMessageBox::NoRole}, true))
+        && !askQuestion(m_window, texts, QMessageBox::YesRole, QMessageBox::NoRole, true))
         return;
     const Continuation left = *std::exchange(m_offered, std::nullopt);
     m_history.clear();

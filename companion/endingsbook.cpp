@@ -8,6 +8,7 @@
 #include "recordkeeper.h"
 
 #include "font.h"
+#include "language.h"
 #include "onscreen.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,6 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     : QDialog(parent)
     , m_record(record)
 {
-    setWindowTitle(tr("Концовки"));
     setFont(gameFont());
     setModal(true);
 
@@ -51,12 +51,11 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     m_notKept->setTextFormat(Qt::PlainText);
     m_notKept->setWordWrap(true);
     m_list = new QListWidget(this);
-    m_list->setAccessibleName(tr("Концовки"));
     // A line that wraps (the full win's, a narrow book's) is as high as its lines.
     m_list->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    m_forget = buttons->addButton(tr("Забыть найденные концовки…"), QDialogButtonBox::ResetRole);
+    m_forget = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_forget, &QPushButton::clicked, this, &EndingsBook::askToForget);
 
@@ -68,7 +67,12 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     resize(600, 520);
     keepOnScreen(this, OnScreen::MoveAndShrink);
 
-    fill();
+    followLanguage(this, [this] {
+        setWindowTitle(tr("Концовки"));
+        m_list->setAccessibleName(tr("Концовки"));
+        m_forget->setText(tr("Забыть найденные концовки…"));
+        fill();
+    });
     // What another game has found meanwhile, too, once the worker has read it.
     connect(&m_record, &RecordKeeper::changed, this, &EndingsBook::fill);
     m_record.refresh();
@@ -115,8 +119,11 @@ void EndingsBook::fill()
 
 void EndingsBook::askToForget()
 {
-    if (!askQuestion(this, windowTitle(), tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."),
-            {tr("Забыть"), QMessageBox::DestructiveRole}, {tr("Отмена"), QMessageBox::RejectRole}, false))
+    const auto texts = [] {
+        return QuestionTexts{tr("Концовки"),
+            tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."), tr("Забыть"), tr("Отмена")};
+    };
+    if (!askQuestion(this, texts, QMessageBox::DestructiveRole, QMessageBox::RejectRole, false))
         return;
     m_record.forget();
     m_record.save();
