@@ -3,6 +3,8 @@
 
 #include "language.h"
 
+#include "story.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -82,6 +84,10 @@ void setLanguage(QCoreApplication &application, Language language)
         qtTexts = loaded(application, locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Russian has only its plural forms there: its texts are the sources.
     gameTexts = loaded(application, locale, u"kvarbelo"_s, u":/i18n"_s);
+    // Qt adds the display name to every window's title where the platform shows it ("Карта —
+    // Кварбело"), so it changes with the language, before the windows retitle themselves (the
+    // change of language reaches them as posted events).
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("TForm1", kAppTitle));
 }
 
 Language currentLanguage()

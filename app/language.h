@@ -27,7 +27,8 @@ std::optional<Language> languageNamed(const QString &code);
 
 // Shows the game, and Qt's own texts (the pane's context menu, the standard buttons),
 // in the given language from now on; widgets already shown follow at once. The default
-// locale follows too, which is the language assistive technology is told the texts are in.
+// locale follows too, which is the language assistive technology is told the texts are in,
+// and the application's display name, which the platform adds to the windows' titles.
 void setLanguage(QCoreApplication &application, Language language);
 Language currentLanguage();
 

@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
 
     drawFontsWithFreeType();
     holdStartupMessages();
+    // As it starts, a locale whose characters are not UTF-8 gets UTF-8 ones (session.cpp).
     QApplication application(argc, argv);
     releaseStartupMessages();
 
@@ -117,7 +118,6 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     addOptions(parser, lang);
     setLanguage(application, languageOf(application, parser, lang, &asked));
-    QApplication::setApplicationDisplayName(TForm1::translated(kAppTitle));
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));
     quitOnTerminationSignals(application);
