@@ -164,6 +164,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->verticalScrollBar()->setStyle(paneStyle);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
+    //: The pane that holds the passage, as a screen reader names it.
     Memo1->setAccessibleName(tr("Текст"));
 
     // The buttons are made as their options are first shown (a scene shows at most nine).

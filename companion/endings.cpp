@@ -147,6 +147,7 @@ void Endings::updateOptions()
         if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0)
             notes << announcement(m_announced);
         if (marked)
+            //: Said of an option (to a screen reader, and under the pointer) that was chosen here before in some game.
             notes << tr("уже выбирали");
         option->setNotes(notes);
     }

@@ -89,18 +89,27 @@ QString EndingsBook::line(int index, const RecordView &record)
 {
     const EndingEntry &entry = kEndings[index];
     const EndingsRecord::Ending ending = record.ending(QLatin1String(entry.id));
-    const QString number = QString::number(index + 1) + u". "_s;
-    const QString win = entry.fullWin ? tr(" — полная победа") : QString();
-    if (ending.times == 0)
-        return number + u"??? ("_s + translate(entry.chapter) + u')' + win;
+    const QString number = QString::number(index + 1);
+    if (ending.times == 0) {
+        //: An ending not found yet, its title hidden: its number in the book, then its chapter.
+        const QString hidden = tr("%1. ??? (%2)");
+        //: The full win, not found yet, its title hidden: its number in the book, then its chapter.
+        const QString hiddenWin = tr("%1. ??? (%2) — полная победа");
+        return (entry.fullWin ? hiddenWin : hidden).arg(number, translate(entry.chapter));
+    }
     //: The date and time an ending was first reached, as QDateTime::toString() reads them.
     const QString format = tr("dd.MM.yyyy HH:mm");
     // A plural form may say the count in words (English "once"): it is put in where the form
     // has a %1, and arg() would warn of a form without one.
-    const QString times
-        = tr("%1 раз", nullptr, pluralCount(ending.times)).replace(u"%1"_s, QString::number(ending.times));
-    return number + translate(entry.title) + win + u" — "_s + times + tr(", впервые ")
-        + ending.first.toLocalTime().toString(format);
+    //: How often an ending has been reached, for a line of the book; a form may say it in words (English "once").
+    QString times = tr("%1 раз", nullptr, pluralCount(ending.times));
+    times.replace(u"%1"_s, QString::number(ending.times));
+    //: An ending found: its number in the book, its title, how often it was reached ("3 раза"), when first.
+    const QString found = tr("%1. %2 — %3, впервые %4");
+    //: The full win found: its number in the book, its title, how often it was reached ("3 раза"), when first.
+    const QString foundWin = tr("%1. %2 — полная победа — %3, впервые %4");
+    return (entry.fullWin ? foundWin : found)
+        .arg(number, translate(entry.title), times, ending.first.toLocalTime().toString(format));
 }
 
 void EndingsBook::fill()

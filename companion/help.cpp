@@ -78,6 +78,7 @@ void showHelpWindow(QWidget *window)
     QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
     followLanguage(help, [help, text, close] {
+        //: The help window's title; %1 is the game's name.
         help->setWindowTitle(QCoreApplication::translate("Help", "Справка — %1").arg(TForm1::translated(kAppTitle)));
         text->setAccessibleName(QCoreApplication::translate("Help", "Справка"));
         text->setPlainText(QCoreApplication::translate("Help", kHelp));

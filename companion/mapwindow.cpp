@@ -155,6 +155,7 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     m_model = new QStandardItemModel(this);
     m_list = new QTreeView;
     m_list->setObjectName(u"MapList"_s);
+    //: The map's list of the scenes seen, as a screen reader names it.
     m_list->setAccessibleName(tr("Сцены"));
     m_list->setModel(m_model);
     m_list->setHeaderHidden(true);
@@ -363,12 +364,15 @@ QString MapWindow::sceneName(int index) const
     }
     switch (scene.bread) {
     case MapScene::With:
+        //: The map's list: a scene told from another that begins alike by the bread, which Vasya still carries.
         return tr("%1 — с хлебом").arg(name);
     case MapScene::Without:
+        //: The map's list: a scene told from another that begins alike by the bread, which Vasya has lost.
         return tr("%1 — без хлеба").arg(name);
     case MapScene::Either:
         break;
     }
+    //: The map's list: an ending reached whether Vasya carries the bread or not.
     return tr("%1 — с хлебом или без").arg(name);
 }
 
@@ -382,9 +386,11 @@ void MapWindow::fillList()
             continue;
         QString name = sceneName(index);
         if (scene.ended && !scene.win)
-            name = tr("Конец: ") + name;
+            //: The map's list: an ending (not the full win), named by its scene's first words.
+            name = tr("Конец: %1").arg(name);
         if (index == m_current)
-            name += tr(" (вы здесь)");
+            //: The map's list: the scene the game is in now.
+            name = tr("%1 (вы здесь)").arg(name);
         auto *item = new QStandardItem(name);
         item->setData(index, Qt::UserRole);
         for (const int exit : m_layout.exitsFrom(index)) {

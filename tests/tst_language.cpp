@@ -178,27 +178,41 @@ void TestLanguage::languageOfTheSystem()
 
 void TestLanguage::theCommandLine_data()
 {
+    QTest::addColumn<QString>("system"); // LANGUAGE, the user's languages
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said"); // a line of its standard output or error
-    QTest::newRow("--help lists --lang") << QStringList{
-        "--help"} << 0 << u"  --lang <language>  Play in <language> for this run: ru (Russian) or en"_s;
-    QTest::newRow("an unknown language") << QStringList{"--lang", "de"} << 2
+    QTest::newRow("--help lists --lang")
+        << u"en"_s << QStringList{"--help"} << 0
+        << u"  --lang <language>  Play in <language> for this run: ru (Russian) or en"_s;
+    QTest::newRow("--help in Russian") << u"ru"_s << QStringList{"--help"} << 0
+                                       << u"  --lang <язык>  Играть в этот раз на языке <язык>: ru (русский) или en"_s;
+    QTest::newRow("Qt's own lines in Russian")
+        << u"de:ru"_s << QStringList{"--help"} << 0 << u"  -v, --version  Показать сведения о версии."_s;
+    QTest::newRow("--help in the language asked for")
+        << u"ru"_s << QStringList{"--lang", "en", "--help"} << 0 << u"Options:"_s;
+    QTest::newRow("an unknown language") << u"en"_s << QStringList{"--lang", "de"} << 2
                                          << u"kvarbelo: unknown language 'de' for --lang: ru or en"_s;
+    QTest::newRow("an unknown language, in Russian")
+        << u"ru"_s << QStringList{"--lang", "de"} << 2 << u"kvarbelo: нет языка «de» для --lang: ru или en"_s;
 }
 
 void TestLanguage::theCommandLine()
 {
+    QFETCH(QString, system);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, said);
     QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LANGUAGE"_s, system);
+    game.setProcessEnvironment(environment);
     game.start(QStringLiteral(KVARBELO_EXECUTABLE), arguments);
     QVERIFY(game.waitForFinished(60000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), status);
     // Split at either line end: a Windows program ends its lines with CR LF.
-    const QStringList lines = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError())
+    const QStringList lines = QString::fromUtf8(game.readAllStandardOutput() + game.readAllStandardError())
                                   .split(QRegularExpression(u"\\r?\\n"_s));
     QVERIFY2(lines.contains(said), qPrintable(lines.join(u'\n')));
 }
@@ -299,14 +313,14 @@ void TestLanguage::theBookCountsInEachLanguage_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<int>("times");
-    QTest::addColumn<QString>("count"); // between the title's dash and the first time
-    QTest::newRow("English, once") << Language::English << 1 << u"once"_s;
-    QTest::newRow("English, 2") << Language::English << 2 << u"2 times"_s;
-    QTest::newRow("English, 21") << Language::English << 21 << u"21 times"_s;
-    QTest::newRow("Russian, 1") << Language::Russian << 1 << u"1 раз"_s;
-    QTest::newRow("Russian, 3") << Language::Russian << 3 << u"3 раза"_s;
-    QTest::newRow("Russian, 11") << Language::Russian << 11 << u"11 раз"_s;
-    QTest::newRow("Russian, 21") << Language::Russian << 21 << u"21 раз"_s;
+    QTest::addColumn<QString>("start"); // the line, up to the date and time of the first
+    QTest::newRow("English, once") << Language::English << 1 << u"1. The Ancient Astronaut — once, first on "_s;
+    QTest::newRow("English, 2") << Language::English << 2 << u"1. The Ancient Astronaut — 2 times, first on "_s;
+    QTest::newRow("English, 21") << Language::English << 21 << u"1. The Ancient Astronaut — 21 times, first on "_s;
+    QTest::newRow("Russian, 1") << Language::Russian << 1 << u"1. Древний космонавт — 1 раз, впервые "_s;
+    QTest::newRow("Russian, 3") << Language::Russian << 3 << u"1. Древний космонавт — 3 раза, впервые "_s;
+    QTest::newRow("Russian, 11") << Language::Russian << 11 << u"1. Древний космонавт — 11 раз, впервые "_s;
+    QTest::newRow("Russian, 21") << Language::Russian << 21 << u"1. Древний космонавт — 21 раз, впервые "_s;
 }
 
 // How often an ending was reached, in the words of the book's language; a form that
@@ -315,7 +329,7 @@ void TestLanguage::theBookCountsInEachLanguage()
 {
     QFETCH(Language, language);
     QFETCH(int, times);
-    QFETCH(QString, count);
+    QFETCH(QString, start);
     setLanguage(*qApp, language);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -325,8 +339,8 @@ void TestLanguage::theBookCountsInEachLanguage()
         record.reach(QLatin1String(kEndings[0].id), first.addDays(i));
     QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
     const QString line = EndingsBook::line(0, record);
-    const QString expected = u" — "_s + count + EndingsBook::tr(", впервые ");
-    QVERIFY2(line.contains(expected), qPrintable(line));
+    QVERIFY2(line.startsWith(start), qPrintable(line));
+    QCOMPARE(line.size(), start.size() + first.toLocalTime().toString(EndingsBook::tr("dd.MM.yyyy HH:mm")).size());
 }
 
 // Ctrl+L mid-play: the scene shown again in the other language with the bread as it was,
