@@ -105,7 +105,7 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const CommandLin
     if (!unknownLanguage && !line.help && !line.version)
         return std::nullopt;
 #endif
-    if (line.version && !unknownLanguage) {
+    if (line.version && !line.help && !unknownLanguage) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
             qPrintable(QCoreApplication::applicationVersion()));
         return 0;
