@@ -203,6 +203,10 @@ void TestLanguage::theCommandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, said);
+#ifdef Q_OS_WIN
+    if (system != u"en"_s)
+        QSKIP("a Windows user's languages are the display language's, which LANGUAGE does not set");
+#endif
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LANGUAGE"_s, system);

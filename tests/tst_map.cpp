@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -679,8 +680,6 @@ void TestMap::theListsLabelsAreWhole()
     for (int row = 0; row < list->model()->rowCount(); ++row)
         list->expand(list->model()->index(row, 0));
     QVERIFY(!list->horizontalScrollBar()->isVisible());
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int line = list->fontMetrics().lineSpacing();
     bool sawHere = false;
     const auto cutLabels = [&] {
         QStringList cut;
@@ -693,13 +692,19 @@ void TestMap::theListsLabelsAreWhole()
                 const QRect shown = list->visualRect(index);
                 const QString text = index.data().toString();
                 sawHere = sawHere || text.endsWith(here);
-                const QRect needed = list->fontMetrics().boundingRect(
-                    QRect(0, 0, shown.width() - 2 * margin, INT_MAX), Qt::TextWordWrap, text);
-                // A line less than the label needs is a cut; a pixel or two of rounding is not.
-                if (shown.right() > list->viewport()->width() || shown.height() + line / 2 < needed.height())
+                // What the style, which paints the row, needs for the label wrapped at the width it is given.
+                QStyleOptionViewItem label;
+                label.initFrom(list->viewport());
+                label.font = list->font();
+                label.text = text;
+                label.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+                label.textElideMode = Qt::ElideNone;
+                label.rect = shown;
+                const int needed = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &label, {}, list).height();
+                if (shown.right() > list->viewport()->width() || shown.height() < needed)
                     cut << u"%1: %2 px high of %3, to %4 px in %5"_s.arg(text)
                                .arg(shown.height())
-                               .arg(needed.height())
+                               .arg(needed)
                                .arg(shown.right())
                                .arg(list->viewport()->width());
             }
