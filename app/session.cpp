@@ -151,8 +151,8 @@ private:
 // but an X11 window's WM_NAME is made from those bytes by Xlib, which reads them in the
 // locale's character set: in the C locale (a fresh Debian's, a chroot's, LC_ALL=C) the title
 // came out as mojibake. Where the character set is another than UTF-8, the character type
-// alone becomes the locale's UTF-8 twin, else C.UTF-8, as Qt 6.8 does itself as it starts
-// (here it finds UTF-8 and changes nothing); messages, dates and numbers keep the locale's
+// alone becomes the locale's UTF-8 twin, else C.UTF-8, as Qt does itself from 6.5 on
+// (under those this finds UTF-8 and changes nothing); messages, dates and numbers keep the locale's
 // conventions. Qt sets the locale from the environment as the application object starts,
 // so this runs just after, for every application object, the tests' too.
 void useUtf8Characters()
