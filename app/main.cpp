@@ -24,7 +24,7 @@ const QCommandLineOption kText(QStringLiteral("text"),
 void addOptions(QCommandLineParser &parser, const QCommandLineOption &lang)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Kvarbelo, a comic text quest (Кварбело). Qt's options, such as -platform, work too."));
+        QStringLiteral("Kvarbelo, a comic text adventure (Кварбело). Qt's options, such as -platform, work too."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(lang);
