@@ -37,7 +37,7 @@ as_user() {
             sleep 4
             printf '%s\n' "$line"
         done
-    } | su - "$user" -c "script -qec 'cd ~/kvarbelo && $command' /dev/null" 2>&1 | tr -d '\r'
+    } | su - "$user" -c "script -qec 'cd ~/kvarbelo && $command' /dev/null" 2>&1 | tr -d '\r' || true # the command may end before what is typed for it
 }
 
 base_packages=$(mktemp)
@@ -67,7 +67,7 @@ as_user carol './kvarbelo.sh run; echo "status $?"' carol-password
 say "root runs alice's line as it stands: $root_line"
 before_disk=$(disk)
 before_count=$(packages | wc -l)
-(cd /root && yes | DEBIAN_FRONTEND=noninteractive bash -c "$root_line") >/tmp/root-line.log 2>&1 || { cat /tmp/root-line.log; exit 1; }
+(cd /root && DEBIAN_FRONTEND=noninteractive bash -c "$root_line" < <(yes)) >/tmp/root-line.log 2>&1 || { cat /tmp/root-line.log; exit 1; }
 echo "status 0; $(($(packages | wc -l) - before_count)) packages installed, $(downloaded /tmp/root-line.log) downloaded," \
     "$(($(disk) - before_disk)) MB more on disk"
 
