@@ -160,9 +160,13 @@ fi
 # Another apt at work (unattended-upgrades on a fresh machine) is waited for.
 apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
 step "$log" "reading Debian's package lists" "${apt_get[@]}" update
-# apt's own count, with what the packages need, the package made here aside; a simulation needs no root.
-count=$(apt-get -s "${install[@]}" 2>>"$log" | grep '^Inst ' | grep -vc "^Inst $meta ") || true
-step "$log" "installing $count packages from Debian" "${apt_get[@]}" "${install[@]}"
+# apt's own count, with what the packages need, the package made here aside; a simulation needs
+# no root. A package installed already in an older version, "Inst NAME [OLD] (NEW ...)", is upgraded.
+simulated=$(apt-get -s "${install[@]}" 2>>"$log" | grep '^Inst ' | grep -v "^Inst $meta ") || true
+upgraded=$(grep -c '^Inst [^ ]* \[' <<<"$simulated") || true
+count=$(($(grep -c . <<<"$simulated") - upgraded)) || true
+step "$log" "installing $count packages from Debian$( ((upgraded == 0)) || echo ", upgrading $upgraded")" \
+    "${apt_get[@]}" "${install[@]}"
 # What apt fetched and what the packages take, as apt said it.
 fetched=$(sed -n 's/^Need to get \([^/]* [kMG]*B\).* of archives\.$/\1/p' "$log" | tail -n 1)
 taken=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' "$log" | tail -n 1)

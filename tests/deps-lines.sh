@@ -47,12 +47,13 @@ else
     exit 1
 fi
 EOF
-# apt-get notes how it was called; the simulation installs two packages and the one made here.
+# apt-get notes how it was called; the simulation installs two packages and the one made here,
+# and upgrades one.
 cat >"$scratch/fake/apt-get" <<'EOF'
 #!/bin/bash
 echo "$*" >>"$FAKE_APT_CALLS"
 if [[ " $* " == *" -s "* ]]; then
-    printf 'Inst cmake (3.25)\nInst make (4.3)\nInst kvarbelo-build-deps (1 local)\n'
+    printf 'Inst cmake (3.25)\nInst make (4.3)\nInst libc6 [2.36-9] (2.36-9+deb12u4)\nInst kvarbelo-build-deps (1 local)\n'
 elif [[ " $* " == *" install "* ]]; then
     printf 'Need to get 0 B/186 MB of archives.\nAfter this operation, 803 MB of additional disk space will be used.\n'
 fi
@@ -120,7 +121,7 @@ FAKE_META="2|cmake, graphviz, xvfb" run lets
 grep -qx "update" <(sed 's/.* \(update\)$/\1/' "$scratch/apt-calls") || fail "installing: no apt-get update"
 grep -q -- "-y -o DPkg::Lock::Timeout=600 install --no-install-recommends $deb\$" "$scratch/apt-calls" ||
     fail "installing: apt-get was not asked for the package: $(cat "$scratch/apt-calls")"
-[[ $said == *"installing 2 packages from Debian"* ]] || fail "installing: the count: $said"
+[[ $said == *"installing 2 packages from Debian, upgrading 1 (log: "* ]] || fail "installing: the count: $said"
 [[ $said == *"apt fetched 0 B; the packages take 803 MB"* ]] || fail "installing: the sizes: $said"
 [[ $(tail -n 1 <<<"$said") == "to remove what it installed: sudo apt-get purge --autoremove kvarbelo-build-deps" ]] ||
     fail "installing: the last line: $said"
