@@ -167,6 +167,12 @@ upgraded=$(grep -c '^Inst [^ ]* \[' <<<"$simulated") || true
 count=$(($(grep -c . <<<"$simulated") - upgraded)) || true
 step "$log" "installing $count packages from Debian$( ((upgraded == 0)) || echo ", upgrading $upgraded")" \
     "${apt_get[@]}" "${install[@]}"
+# Another ./kvarbelo.sh installing at the same moment may have made the same version with other
+# packages, which apt takes for this one and installs nothing.
+for package in "${missing[@]}"; do
+    [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) == "install ok installed" ]] ||
+        { echo "$front: $package is still not installed (did another run install at the same time?); run $front again" >&2; exit 1; }
+done
 # What apt fetched and what the packages take, as apt said it.
 fetched=$(sed -n 's/^Need to get \([^/]* [kMG]*B\).* of archives\.$/\1/p' "$log" | tail -n 1)
 taken=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' "$log" | tail -n 1)

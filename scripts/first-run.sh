@@ -11,9 +11,11 @@
 #     carol (not in sudoers) types hers: each is told why;
 #   - root runs the line that alice was given, as it stands; alice's run then builds the game;
 #   - bob, with his password, runs ./kvarbelo.sh test, which installs the rest through sudo;
-#   - root runs the removal command the runs named, and the machine's packages are what they were.
+#   - root runs the removal command the runs named: the machine's packages are what they were, but
+#     for what apt keeps because a package still installed recommends or suggests it.
 # It prints the packages, the download and the disk each step took, the size of build/, and
 # whatever the test run left in bob's home outside the tree.
+# shellcheck disable=SC2016 # the users' commands are expanded in their own shells
 set -euo pipefail
 [[ $(id -u) -eq 0 && -f /kvarbelo/kvarbelo.sh ]] || { echo "usage: as root in scripts/debian-root.sh's root" >&2; exit 2; }
 
@@ -95,9 +97,19 @@ say "root: apt-get purge --autoremove kvarbelo-build-deps"
 DEBIAN_FRONTEND=noninteractive apt-get purge --autoremove -y -q kvarbelo-build-deps >/tmp/removal.log 2>&1 ||
     { cat /tmp/removal.log; exit 1; }
 grep '^[0-9]* upgraded' /tmp/removal.log
-if diff <(packages) "$base_packages"; then
+left=$(comm -23 <(packages) "$base_packages")
+if [[ -z $left ]]; then
     echo "the machine's packages are what they were before the first run"
 else
-    echo "the packages differ from before the first run (above)" >&2
-    exit 1
+    # apt keeps an automatically installed package that one still installed recommends or suggests:
+    # in a minimal root, what a usual Debian has installed already. Nothing else may be left.
+    kept=$(apt-get -s -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false \
+        autoremove | sed -n 's/^Remv \([^ ]*\) .*/\1/p' | sort)
+    size=$(xargs dpkg-query -W -f='${Installed-Size}\n' <<<"$left" | awk '{ kib += $1 } END { printf "%.0f", kib / 1024 }')
+    echo "left, as apt keeps what an installed package recommends or suggests ($(wc -l <<<"$left") packages, $size MB):"
+    echo "$left" | paste -sd ' ' | fold -s -w 100 | sed 's/^/  /'
+    if [[ -n $(comm -23 <(echo "$left") <(echo "$kept")) ]]; then
+        echo "left for another reason: $(comm -23 <(echo "$left") <(echo "$kept") | paste -sd ' ')" >&2
+        exit 1
+    fi
 fi

@@ -24,8 +24,8 @@ for tool in bash env cat cp chmod date dirname grep head mkdir mktemp paste prin
     ln -s "$found" "$scratch/tools/$tool"
 done
 
-# A user, uid 1000; a Debian where g++ alone is installed, and kvarbelo-build-deps as
-# FAKE_META says ("VERSION|DEPENDS", or nothing).
+# A user, uid 1000; a Debian where g++ alone is installed until apt-get installs the rest, and
+# kvarbelo-build-deps as FAKE_META says ("VERSION|DEPENDS", or nothing).
 mkdir -p "$scratch/fake"
 cat >"$scratch/fake/id" <<'EOF'
 #!/bin/bash
@@ -41,7 +41,7 @@ if [[ $package == kvarbelo-build-deps && -n ${FAKE_META:-} ]]; then
         '${Version}') printf '%s' "${FAKE_META%%|*}" ;;
         '${Depends}') printf '%s' "${FAKE_META#*|}" ;;
     esac
-elif [[ $package == g++ ]]; then
+elif [[ $package == g++ || -e $FAKE_APT_CALLS.installed ]]; then
     printf 'install ok installed'
 else
     exit 1
@@ -56,6 +56,7 @@ if [[ " $* " == *" -s "* ]]; then
     printf 'Inst cmake (3.25)\nInst make (4.3)\nInst libc6 [2.36-9] (2.36-9+deb12u4)\nInst kvarbelo-build-deps (1 local)\n'
 elif [[ " $* " == *" install "* ]]; then
     printf 'Need to get 0 B/186 MB of archives.\nAfter this operation, 803 MB of additional disk space will be used.\n'
+    [[ -n ${FAKE_INSTALLS_NOTHING:-} ]] || touch "$FAKE_APT_CALLS.installed"
 fi
 EOF
 chmod +x "$scratch/fake"/*
@@ -79,11 +80,11 @@ sudo_saying lets 'exit 0'
 # Runs deps.sh build with sudo from the named folder (none: no sudo); says its status and what it said.
 run() {
     local sudo_dir=$1
-    rm -rf "$scratch/build" "$scratch/apt-calls"
+    rm -rf "$scratch/build" "$scratch/apt-calls" "$scratch/apt-calls.installed"
     touch "$scratch/apt-calls"
     status=0
     said=$(env -i PATH="$scratch/fake${sudo_dir:+:$scratch/$sudo_dir}:$scratch/tools" HOME="$scratch" \
-        FAKE_META="${FAKE_META:-}" FAKE_APT_CALLS="$scratch/apt-calls" KVARBELO_FRONT="./kvarbelo.sh run" \
+        FAKE_META="${FAKE_META:-}" FAKE_INSTALLS_NOTHING="${FAKE_INSTALLS_NOTHING:-}" FAKE_APT_CALLS="$scratch/apt-calls" KVARBELO_FRONT="./kvarbelo.sh run" \
         KVARBELO_APT_LOG="$scratch/build/apt.log" bash "$source_dir/scripts/deps.sh" build 2>&1) || status=$?
 }
 deb=$scratch/build/kvarbelo-build-deps.deb
@@ -128,6 +129,12 @@ grep -q -- "-y -o DPkg::Lock::Timeout=600 install --no-install-recommends $deb\$
 control=$(dpkg-deb --field "$deb" Package Version Depends)
 expected=$'Package: kvarbelo-build-deps\nVersion: 3\nDepends: cmake, fonts-terminus, graphviz, libxcb1-dev, make, qt6-base-dev, qt6-l10n-tools, qt6-qpa-plugins, qt6-translations-l10n, xvfb'
 [[ $control == "$expected" ]] || fail "installing: the package's fields: $control"
+
+# Two runs at once made the same version with other packages, and apt took the other's: the
+# packages still missing are told, not left for the build to fail on.
+FAKE_INSTALLS_NOTHING=1 run lets
+[[ $status == 1 && $(tail -n 1 <<<"$said") == "./kvarbelo.sh run: make is still not installed"* ]] ||
+    fail "installing nothing: status $status: $said"
 
 ((failures == 0)) || exit 1
 echo "deps-lines: every case says what it should"
