@@ -86,24 +86,33 @@ scratch_home() {
         XDG_STATE_HOME=$scratch/state XDG_RUNTIME_DIR=$scratch/runtime
 }
 
-# ctest, and whenever it has been silent for 15 s, one line naming the tests still running.
+# ctest, and whenever it has been silent for 15 s, one line naming the tests still running. A
+# line that ctest has begun (a test's name, run alone, before its result) is shown as it comes.
 ctest_saying() {
-    local line status
+    local line begun='' status
     local -A running=()
     set +e
     ctest "$@" | while true; do
         if IFS= read -r -t 15 line; then
             printf '%s\n' "$line"
+            line=$begun$line
+            begun=
             if [[ $line =~ ^\ *Start\ +([0-9]+):\ (.*)$ ]]; then
                 running[${BASH_REMATCH[1]}]="${BASH_REMATCH[2]} $SECONDS"
             elif [[ $line =~ Test\ +\#([0-9]+):\  ]]; then
                 unset "running[${BASH_REMATCH[1]}]"
             fi
         elif (($? > 128)); then
-            ((${#running[@]} == 0)) || printf '  ... still running: %s\n' "$(for test in "${running[@]}"; do
-                printf '%s (%d s), ' "${test% *}" $((SECONDS - ${test##* }))
-            done | sed 's/, $//')"
+            if [[ -n $line ]]; then
+                printf '%s' "$line"
+                begun+=$line
+            elif [[ -z $begun && ${#running[@]} -gt 0 ]]; then
+                printf '  ... still running: %s\n' "$(for test in "${running[@]}"; do
+                    printf '%s (%d s), ' "${test% *}" $((SECONDS - ${test##* }))
+                done | sed 's/, $//')"
+            fi
         else
+            [[ -z $line ]] || printf '%s\n' "$line" # a last line without its newline
             break
         fi
     done

@@ -12,7 +12,8 @@
 #   - root runs the line that alice was given, as it stands; alice's run then builds the game;
 #   - bob, with his password, runs ./kvarbelo.sh test, which installs the rest through sudo;
 #   - root runs the removal command the runs named: the machine's packages are what they were, but
-#     for what apt keeps because a package still installed recommends or suggests it.
+#     for what apt keeps because a package still installed recommends or suggests it, or because
+#     it is protected (the init system).
 # It prints the packages, the download and the disk each step took, the size of build/, and
 # whatever the test run left in bob's home outside the tree.
 # shellcheck disable=SC2016 # the users' commands are expanded in their own shells
@@ -101,15 +102,24 @@ left=$(comm -23 <(packages) "$base_packages")
 if [[ -z $left ]]; then
     echo "the machine's packages are what they were before the first run"
 else
-    # apt keeps an automatically installed package that one still installed recommends or suggests:
-    # in a minimal root, what a usual Debian has installed already. Nothing else may be left.
+    # apt keeps an automatically installed package that one still installed recommends or suggests,
+    # and a protected one (Debian 13's systemd-sysv, the init system) with what it needs: in a
+    # minimal root, what a usual Debian has installed already. Nothing else may be left.
     kept=$(apt-get -s -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false \
-        autoremove | sed -n 's/^Remv \([^ ]*\) .*/\1/p' | sort)
+        autoremove | sed -n 's/^Remv \([^ ]*\) .*/\1/p')
+    protected=$(xargs dpkg-query -W -f='${Package} ${Protected}\n' <<<"$left" | awk '$2 == "yes" { print $1 }')
+    if [[ -n $protected ]]; then
+        # shellcheck disable=SC2086 # one name a word
+        kept+=$'\n'$(apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
+            --no-replaces --no-enhances $protected | grep -v '^ ')
+    fi
     size=$(xargs dpkg-query -W -f='${Installed-Size}\n' <<<"$left" | awk '{ kib += $1 } END { printf "%.0f", kib / 1024 }')
-    echo "left, as apt keeps what an installed package recommends or suggests ($(wc -l <<<"$left") packages, $size MB):"
+    echo "left, as apt keeps what an installed package recommends or suggests${protected:+, and the protected $(paste -sd ' ' <<<"$protected") with what it needs}" \
+        "($(wc -l <<<"$left") packages, $size MB):"
     echo "$left" | paste -sd ' ' | fold -s -w 100 | sed 's/^/  /'
-    if [[ -n $(comm -23 <(echo "$left") <(echo "$kept")) ]]; then
-        echo "left for another reason: $(comm -23 <(echo "$left") <(echo "$kept") | paste -sd ' ')" >&2
+    other=$(comm -23 <(echo "$left") <(sort -u <<<"$kept"))
+    if [[ -n $other ]]; then
+        echo "left for another reason: $(paste -sd ' ' <<<"$other")" >&2
         exit 1
     fi
 fi
