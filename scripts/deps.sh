@@ -165,8 +165,45 @@ step "$log" "reading Debian's package lists" "${apt_get[@]}" update
 simulated=$(apt-get -s "${install[@]}" 2>>"$log" | grep '^Inst ' | grep -v "^Inst $meta ") || true
 upgraded=$(grep -c '^Inst [^ ]* \[' <<<"$simulated") || true
 count=$(($(grep -c . <<<"$simulated") - upgraded)) || true
-step "$log" "installing $count packages from Debian$( ((upgraded == 0)) || echo ", upgrading $upgraded")" \
-    "${apt_get[@]}" "${install[@]}"
+# The install's line grows as apt goes: "fetching 20% 40% 60% 80%, installing 20% …", from the
+# status lines apt writes to its standard error (APT::Status-Fd); the rest of what it says goes
+# to the log, as step's does.
+apt_progress() {
+    local line fields field percent phase shown='' mark=20
+    while IFS= read -r line; do
+        case $line in
+            dlstatus:* | pmstatus:*)
+                # dlstatus:ITEM:PERCENT:TEXT, pmstatus:PACKAGE:PERCENT:TEXT
+                IFS=: read -r -a fields <<<"$line"
+                percent=0
+                for field in "${fields[@]:2}"; do
+                    [[ $field =~ ^([0-9]+)(\.[0-9]*)?$ ]] && { percent=${BASH_REMATCH[1]}; break; }
+                done
+                phase=fetching
+                [[ $line == pmstatus:* ]] && phase=installing
+                if [[ $phase != "$shown" ]]; then
+                    printf '%s%s' "${shown:+, }" "$phase" >&2
+                    shown=$phase mark=20
+                fi
+                while ((percent >= mark && mark < 100)); do
+                    printf ' %d%%' "$mark" >&2
+                    mark=$((mark + 20))
+                done
+                ;;
+            *) printf '%s\n' "$line" >>"$log" ;;
+        esac
+    done
+    [[ -z $shown ]] || printf ', ' >&2
+}
+printf '%s (log: %s)... ' "installing $count packages from Debian$( ((upgraded == 0)) || echo ", upgrading $upgraded")" "$log" >&2
+if { "${apt_get[@]}" -o APT::Status-Fd=2 "${install[@]}" 2>&1 >>"$log" </dev/null; } | apt_progress; then
+    echo "done" >&2
+else
+    echo >&2
+    cat "$log" >&2
+    echo "failed: ${apt_get[*]} ${install[*]}; the log above is $log" >&2
+    exit 1
+fi
 # Another ./kvarbelo.sh installing at the same moment may have made the same version with other
 # packages, which apt takes for this one and installs nothing.
 for package in "${missing[@]}"; do

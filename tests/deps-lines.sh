@@ -56,6 +56,12 @@ if [[ " $* " == *" -s "* ]]; then
     printf 'Inst cmake (3.25)\nInst make (4.3)\nInst libc6 [2.36-9] (2.36-9+deb12u4)\nInst kvarbelo-build-deps (1 local)\n'
 elif [[ " $* " == *" install "* ]]; then
     printf 'Need to get 0 B/186 MB of archives.\nAfter this operation, 803 MB of additional disk space will be used.\n'
+    # Its status lines, as apt writes them where APT::Status-Fd says: here its standard error.
+    if [[ " $* " == *" APT::Status-Fd=2 "* ]]; then
+        printf 'dlstatus:1:0.0000:Retrieving file 1 of 2\ndlstatus:2:55.1:Retrieving file 2 of 2\n' >&2
+        printf 'dlstatus:2:100.0000:Retrieving file 2 of 2\npmstatus:dpkg-exec:0.0000:Running dpkg\n' >&2
+        printf 'pmstatus:make:40.0000:Installing make (amd64)\nW: a warning of apt'"'"'s\n' >&2
+    fi
     [[ -n ${FAKE_INSTALLS_NOTHING:-} ]] || touch "$FAKE_APT_CALLS.installed"
 fi
 EOF
@@ -120,9 +126,11 @@ run mistyped
 FAKE_META="2|cmake, graphviz, xvfb" run lets
 [[ $status == 0 ]] || fail "installing: status $status: $said"
 grep -qx "update" <(sed 's/.* \(update\)$/\1/' "$scratch/apt-calls") || fail "installing: no apt-get update"
-grep -q -- "-y -o DPkg::Lock::Timeout=600 install --no-install-recommends $deb\$" "$scratch/apt-calls" ||
+grep -q -- "-y -o DPkg::Lock::Timeout=600 -o APT::Status-Fd=2 install --no-install-recommends $deb\$" "$scratch/apt-calls" ||
     fail "installing: apt-get was not asked for the package: $(cat "$scratch/apt-calls")"
-[[ $said == *"installing 2 packages from Debian, upgrading 1 (log: "* ]] || fail "installing: the count: $said"
+[[ $said == *"installing 2 packages from Debian, upgrading 1 (log: $scratch/build/apt.log)... fetching 20% 40% 60% 80%, installing 20% 40%, done"* ]] ||
+    fail "installing: the count and the progress: $said"
+grep -qx "W: a warning of apt's" "$scratch/build/apt.log" || fail "installing: apt's warning is not in the log"
 [[ $said == *"apt fetched 0 B; the packages take 803 MB"* ]] || fail "installing: the sizes: $said"
 [[ $(tail -n 1 <<<"$said") == "to remove what it installed: sudo apt-get purge --autoremove kvarbelo-build-deps" ]] ||
     fail "installing: the last line: $said"
