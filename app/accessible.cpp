@@ -19,8 +19,10 @@
 
 #include "WrapButton.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -28,6 +30,21 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
+#include <QTreeView>
+
+// Qt 6.4's AT-SPI bridge sends a changed name or description without the text (below); 6.8's sends it.
+#if defined(KVARBELO_ATSPI) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#define KVARBELO_ATSPI_EVENTS
+#endif
+
+#ifdef KVARBELO_ATSPI_EVENTS
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +87,47 @@ QPoint fromDevicePixels(const QPoint &point, const QWidget *widget)
     return (origin + (QPointF(point) - origin) / screen->devicePixelRatio()).toPoint();
 }
 
+#ifdef KVARBELO_ATSPI_EVENTS
+// Qt 6.4's AT-SPI bridge tells a change of an object's name or description with the
+// object itself where the new text belongs, and Orca then says nothing (it logs "bad
+// content sent to speak()"). These send the change as AT-SPI means it, the new text in
+// the event, on the bridge's own connection ("a11y") and from the object's path as the
+// bridge names it, so that the client finds the object the event is about. false where
+// the bridge is not there to send it.
+bool sendPropertyChange(QObject *object, const QString &property, const QString &value)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    const QDBusConnection bus(u"a11y"_s);
+    if (!interface || !bus.isConnected())
+        return false;
+    QDBusMessage change = QDBusMessage::createSignal(
+        u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(interface)),
+        u"org.a11y.atspi.Event.Object"_s, u"PropertyChange"_s);
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(u"/org/a11y/atspi/accessible/root"_s);
+    application.endStructure();
+    change << property << 0 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
+    return bus.send(change);
+}
+#endif
+
+void tellChanged(QObject *object, QAccessible::Event change)
+{
+    if (!QAccessible::isActive())
+        return;
+#ifdef KVARBELO_ATSPI_EVENTS
+    if (QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object)) {
+        const bool name = change == QAccessible::NameChanged;
+        if (sendPropertyChange(object, name ? u"accessible-name"_s : u"accessible-description"_s,
+                interface->text(name ? QAccessible::Name : QAccessible::Description)))
+            return;
+    }
+#endif
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 // The game's window: Qt's own interface for a plain widget, its place in device pixels.
 class GameWindowInterface : public QAccessibleWidget
 {
@@ -95,6 +153,20 @@ public:
     }
 
     QRect rect() const override { return inDevicePixels(QAccessibleWidget::rect(), widget()); }
+
+    // The caption exactly, and what a screen reader says after it; told of by the button
+    // (WrapButton::showCaption, describe), not by Qt's events for a widget's own.
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return option()->caption();
+        case QAccessible::Description:
+            return option()->description();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
 
     QStringList actionNames() const override
     {
@@ -287,12 +359,13 @@ public:
             bar->setValue(bar->value() + 1);
     }
 
-    // One run without attributes of its own: the pane shows plain text.
+    // One run, the whole text, in the game's language: the pane shows plain text. A screen
+    // reader that switches voices by the text's language (Orca's "language" attribute) can.
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
         *startOffset = 0;
         *endOffset = characterCount();
-        return QString();
+        return u"language:"_s + textLanguage() + u';';
     }
 
 private:
@@ -333,4 +406,113 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(gameInterface);
+}
+
+void tellNameChanged(QObject *object)
+{
+    tellChanged(object, QAccessible::NameChanged);
+}
+
+void tellDescriptionChanged(QObject *object)
+{
+    tellChanged(object, QAccessible::DescriptionChanged);
+}
+
+void announce(QWidget *focus, const QString &message, bool urgent)
+{
+    if (!focus || message.isEmpty() || !QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(focus, message);
+    event.setPoliteness(
+        urgent ? QAccessible::AnnouncementPoliteness::Assertive : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(urgent);
+    // Qt 6.4 has no announcement, and Orca 43 speaks no text that appears outside the
+    // focus; it does speak a new description of the object with the focus. The message is
+    // sent as one, and then the object's own description again, so that the client's
+    // copy of it is the object's as before (a blank one, it does not say).
+#ifdef KVARBELO_ATSPI_EVENTS
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(focus);
+    if (interface && sendPropertyChange(focus, u"accessible-description"_s, message)) {
+        const QString own = interface->text(QAccessible::Description);
+        if (own != message)
+            sendPropertyChange(focus, u"accessible-description"_s, own);
+        return;
+    }
+#endif
+    // Elsewhere (Windows' UI Automation on Qt 6.4) the focused object's description is
+    // told again, which a screen reader reads there as it is (the passage, on the scene's
+    // first option).
+    tellDescriptionChanged(focus);
+#endif
+}
+
+QString textLanguage()
+{
+    return QLocale().name().replace(u'_', u'-');
+}
+
+void answerNothingDone(QWidget *focus, const QString &word)
+{
+    QApplication::beep();
+    announce(focus, word);
+}
+
+namespace {
+
+// The row of the current item among those shown, as the view's table interface counts them.
+int shownRow(const QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    if (!tree)
+        return current.row();
+    int row = 0;
+    for (QModelIndex above = tree->indexAbove(current); above.isValid(); above = tree->indexAbove(above))
+        ++row;
+    return row;
+}
+
+class CurrentItemOnFocus : public QObject
+{
+public:
+    explicit CurrentItemOnFocus(QAbstractItemView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Once Qt has told the view itself.
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QTimer::singleShot(0, this, [this] { tell(); });
+        return false;
+    }
+
+private:
+    void tell() const
+    {
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_view);
+        if (!m_view->hasFocus() || !m_view->currentIndex().isValid() || !view || !view->tableInterface())
+            return;
+        if (QAccessibleInterface *item
+            = view->tableInterface()->cellAt(shownRow(m_view), m_view->currentIndex().column())) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QAbstractItemView *const m_view;
+};
+
+} // namespace
+
+void tellCurrentItemOnFocus(QAbstractItemView *view)
+{
+    new CurrentItemOnFocus(view);
 }

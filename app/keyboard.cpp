@@ -28,6 +28,7 @@
 #include "Unit1.h"
 
 #include "WrapButton.h"
+#include "accessible.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -116,28 +117,45 @@ void TForm1::presentScene()
     if (QAccessible::isActive())
         describeScene();
     options.first()->setFocus();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // After what the focus brings (the option's caption), not in its place.
+    announce(options.first(), Memo1->toPlainText(), false);
+#endif
 }
 
-void TForm1::describeScene(WrapButton *option)
+void TForm1::describeScene()
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // The pane tells assistive technology of every change to its text, but Orca
     // (43) speaks no text that appears outside the focus, and Qt 6.4 has no
-    // announcement; Orca does speak the description of the object taking the focus,
-    // and a new description of the object that has it.
+    // announcement; Orca does speak the description of the object taking the focus.
     if (m_described)
         m_described->setPassage(QString());
-    m_described = option ? option : m_scene.value(0);
+    m_described = m_scene.value(0);
     if (m_described)
         m_described->setPassage(Memo1->toPlainText());
+#endif
 }
 
 void TForm1::speakScene()
 {
     if (!QAccessible::isActive())
         return;
-    // Cleared first, so that the same passage is a change again.
-    auto *focused = qobject_cast<WrapButton *>(focusWidget());
-    describeScene(m_scene.contains(focused) ? focused : nullptr);
+    // The option that carries the passage says it with its notes, as when the focus came;
+    // any other widget with the focus says the passage alone, and keeps its description.
+    QWidget *focused = focusWidget();
+    announce(focused, focused && focused == m_described ? m_described->description() : Memo1->toPlainText());
+}
+
+void TForm1::speakSceneAnew()
+{
+    if (!QAccessible::isActive())
+        return;
+    // The focused option has said its new caption; its description, or the passage, follows.
+    const bool described = m_described && m_described->hasFocus();
+    describeScene();
+    if (!described)
+        speakScene();
 }
 
 void TForm1::accessibilityActiveChanged(bool active)
@@ -154,6 +172,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         if (!event->isAutoRepeat()) {
             if (WrapButton *option = optionForDigit(optionsInReadingOrder(), digit))
                 option->click();
+            else
+                answerNothingDone(focusWidget(), tr("Нет такого варианта"));
         }
         return;
     }

@@ -3,7 +3,10 @@
 
 #include "mapwindow.h"
 
+#include "accessible.h"
 #include "onscreen.h"
+
+#include <QAccessible>
 
 #include <QAction>
 #include <QEvent>
@@ -162,6 +165,22 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
     connect(m_list, &QTreeView::activated, this, &MapWindow::choose);
+    tellCurrentItemOnFocus(m_list);
+    // Qt tells the tree, not the item, that it is expanded or collapsed; a screen reader
+    // says it of the item it is on.
+    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed}) {
+        connect(m_list, signal, this, [this](const QModelIndex &index) {
+            QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(m_list);
+            if (!QAccessible::isActive() || index != m_list->currentIndex() || !tree || !tree->tableInterface())
+                return;
+            if (QAccessibleInterface *item = tree->tableInterface()->cellAt(shownRowOf(index), 0)) {
+                QAccessible::State changed;
+                changed.expanded = true;
+                QAccessibleStateChangeEvent event(item, changed);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+    }
 
     m_picture = new QGraphicsScene(this);
     m_view = new MapView(m_picture);
@@ -173,6 +192,8 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     // Choosing a scene in the list shows it in the picture.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
         const QVariant scene = index.parent().isValid() ? index.parent().data(Qt::UserRole) : index.data(Qt::UserRole);
+        // The picture says which scene it shows picked, for a screen reader that reaches it.
+        m_view->setAccessibleDescription(scene.isValid() ? sceneName(scene.toInt()) : QString());
         m_picture->clearSelection();
         for (QGraphicsItem *item : m_picture->items()) {
             if (item->data(RoleKind).toInt() == KindScene && item->data(RoleIndex) == scene) {
@@ -214,6 +235,14 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     layoutBox->addWidget(splitter);
     resize(900, 600);
     keepOnScreen(this, OnScreen::MoveAndShrink);
+}
+
+int MapWindow::shownRowOf(const QModelIndex &index) const
+{
+    int row = 0;
+    for (QModelIndex above = m_list->indexAbove(index); above.isValid(); above = m_list->indexAbove(above))
+        ++row;
+    return row;
 }
 
 MapWindow::~MapWindow()

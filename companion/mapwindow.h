@@ -68,6 +68,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The row of an item among those the tree shows, as its accessible table counts them.
+    int shownRowOf(const QModelIndex &index) const;
     void rebuild();
     void drawPicture();
     void fillList();
