@@ -94,7 +94,7 @@ QPoint fromDevicePixels(const QPoint &point, const QWidget *widget)
 // the event, on the bridge's own connection ("a11y") and from the object's path as the
 // bridge names it, so that the client finds the object the event is about. false where
 // the bridge is not there to send it.
-bool sendPropertyChange(QObject *object, const QString &property, const QString &value)
+bool sendPropertyChange(QObject *object, const QString &property, const QVariant &value)
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
     const QDBusConnection bus(u"a11y"_s);
@@ -431,14 +431,14 @@ void announce(QWidget *focus, const QString &message, bool urgent)
     Q_UNUSED(urgent);
     // Qt 6.4 has no announcement, and Orca 43 speaks no text that appears outside the
     // focus; it does speak a new description of the object with the focus. The message is
-    // sent as one, and then the object's own description again, so that the client's
-    // copy of it is the object's as before (a blank one, it does not say).
+    // sent as one, and then a change without a text, which tells the client that its copy
+    // of the description is stale (it asks the object again when it needs it) and which
+    // Orca does not say, as it would say the object's own description sent again.
 #ifdef KVARBELO_ATSPI_EVENTS
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(focus);
     if (interface && sendPropertyChange(focus, u"accessible-description"_s, message)) {
-        const QString own = interface->text(QAccessible::Description);
-        if (own != message)
-            sendPropertyChange(focus, u"accessible-description"_s, own);
+        if (interface->text(QAccessible::Description) != message)
+            sendPropertyChange(focus, u"accessible-description"_s, QVariant(0));
         return;
     }
 #endif

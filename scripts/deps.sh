@@ -42,7 +42,7 @@ build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
-    hicolor-icon-theme openbox libglib2.0-bin "${x11_damage[@]}")
+    hicolor-icon-theme openbox libglib2.0-bin "${x11_damage[@]}" orca speech-dispatcher locales)
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
