@@ -93,10 +93,12 @@ done
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
-LANG=$locale LANGUAGE=$language orca --replace --debug-file="$KVARBELO_ORCA_LOG" >"$scratch/orca.out" 2>&1 &
+# Never --replace: it kills every Orca of this user, the player's own and another test's.
+LANG=$locale LANGUAGE=$language orca --debug-file="$KVARBELO_ORCA_LOG" >"$scratch/orca.out" 2>&1 &
 pids+=($!)
-# Orca is listening once it has said that the screen reader is on.
-for _ in $(seq 300); do
+# Orca is listening once it has said that the screen reader is on (on a loaded machine, a
+# minute may go by).
+for _ in $(seq 900); do
     [[ -s $KVARBELO_SPEECH_LOG ]] && break
     sleep 0.1
 done

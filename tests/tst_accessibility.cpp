@@ -422,8 +422,8 @@ void TestAccessibility::theMessageWindow()
 }
 
 // Undo puts a passage back as a choice brings one, described on the first option
-// with the focus on it; R (К in the Russian layout) gives the passage again, as a
-// new description of the option with the focus. With nothing listening, nothing is described.
+// with the focus on it; R (К in the Russian layout) gives the passage again from the option
+// with the focus, and no option's description changes. With nothing listening, nothing is described.
 void TestAccessibility::undoAndTheKeyToReadAgain()
 {
     CompanionGame game;
@@ -443,15 +443,16 @@ void TestAccessibility::undoAndTheKeyToReadAgain()
     const Choices chosen(game);
     PaneChanges::described.clear();
     const QStringList lines = game.lines();
+    QStringList before;
+    for (WrapButton *option : options)
+        before << accessible(option)->text(QAccessible::Description);
     pressKeys(u"R"_s);
     QKeyEvent ka(QEvent::KeyPress, 0x41a, Qt::NoModifier, u"к"_s); // К, as the Russian layout gives it
     QApplication::sendEvent(game.focus(), &ka);
-    const QString passage = listening ? game.form->Memo1->toPlainText() : QString();
-    QCOMPARE(accessible(options[2])->text(QAccessible::Description), passage);
-    QCOMPARE(accessible(options.first())->text(QAccessible::Description), QString());
-    // Each time the description is cleared and given again, so that it is news.
-    QCOMPARE(PaneChanges::described,
-        listening ? QList<QObject *>({options.first(), options[2], options[2], options[2]}) : QList<QObject *>());
+    // The passage is said from the focused option, which, as every other, keeps its description.
+    for (qsizetype i = 0; i < options.size(); ++i)
+        QCOMPARE(accessible(options[i])->text(QAccessible::Description), before[i]);
+    QCOMPARE(PaneChanges::described, QList<QObject *>());
     QCOMPARE(chosen.names, QStringList());
     QCOMPARE(game.lines(), lines);
 }
