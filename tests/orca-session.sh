@@ -29,6 +29,12 @@ for program in orca speech-dispatcher openbox; do
     command -v "$program" >/dev/null || { echo "$0: needs $program (scripts/deps.sh test)" >&2; exit 1; }
 done
 
+# Orca starts only where no other Orca of this user runs (the player's own, another test's).
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "$0: skipped: another Orca of this user is running" >&2
+    exit 77
+fi
+
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
