@@ -76,7 +76,7 @@ private:
     // Presents the scene shown as a choice does: the focus on its first option, the passage
     // to a screen reader.
     void presentScene();
-    // For screen readers (Qt 6.4) the passage is the description of the scene's first option.
+    // For screen readers the passage is the description of the scene's first option.
     void describeScene();
     // The scene again in the language just chosen, once every option has its new caption.
     void speakSceneAnew();

@@ -21,9 +21,13 @@
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -387,8 +391,102 @@ private:
     }
 };
 
+// A menu entry that is turned on and off ("Mark options already chosen"). Qt's own (a
+// private class) says "checked" while it is on and nothing while it is off: its AT-SPI
+// bridge gives no "checkable" state, and Orca names a menu item's state only with one (and
+// Qt's menu counts only menu items as its entries). This entry says its state in its name,
+// either way, as the game says it when it is chosen.
+class CheckableEntryInterface : public QAccessibleObject, public QAccessibleActionInterface
+{
+public:
+    explicit CheckableEntryInterface(QAction *action)
+        : QAccessibleObject(action)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(menu()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            return (action()->isChecked() ? QCoreApplication::translate("Menu", "%1: включено")
+                                          : QCoreApplication::translate("Menu", "%1: выключено"))
+                .arg(action()->text().remove(u'&'));
+        }
+        if (t == QAccessible::Accelerator)
+            return action()->shortcut().toString(QKeySequence::NativeText);
+        return QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QMenu *holder = menu();
+        state.checkable = true;
+        state.checked = action()->isChecked();
+        state.disabled = !action()->isEnabled();
+        state.invisible = !holder || !holder->isVisible() || !action()->isVisible();
+        state.focusable = true;
+        state.focused = holder && holder->activeAction() == action();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const QMenu *holder = menu();
+        if (!holder)
+            return {};
+        const QRect place = holder->actionGeometry(action());
+        return inDevicePixels(QRect(holder->mapToGlobal(place.topLeft()), place.size()), holder);
+    }
+
+    QStringList actionNames() const override
+    {
+        return action()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        QMenu *holder = menu();
+        if (name != pressAction() || !action()->isEnabled() || !holder)
+            return;
+        // As a click on it: the menu closes, and the entry is triggered.
+        holder->setActiveAction(action());
+        QMetaObject::invokeMethod(
+            holder,
+            [holder] {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(holder, &enter);
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QAction *action() const { return static_cast<QAction *>(object()); }
+    // The menu open now that holds the entry.
+    QMenu *menu() const
+    {
+        for (QObject *holder : action()->associatedObjects()) {
+            auto *open = qobject_cast<QMenu *>(holder);
+            if (open && open->isVisible())
+                return open;
+        }
+        return nullptr;
+    }
+};
+
 QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 {
+    if (className == u"QAction"_s && static_cast<QAction *>(object)->isCheckable())
+        return new CheckableEntryInterface(static_cast<QAction *>(object));
     if (className == u"TForm1"_s)
         return new GameWindowInterface(static_cast<QWidget *>(object));
     if (className == u"WrapButton"_s)
@@ -418,22 +516,21 @@ void tellDescriptionChanged(QObject *object)
     tellChanged(object, QAccessible::DescriptionChanged);
 }
 
-void announce(QWidget *focus, const QString &message, bool urgent)
+void announce(QWidget *focus, const QString &message)
 {
     if (!focus || message.isEmpty() || !QAccessible::isActive())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(focus, message);
-    event.setPoliteness(
-        urgent ? QAccessible::AnnouncementPoliteness::Assertive : QAccessible::AnnouncementPoliteness::Polite);
+    // Said at once, over what the screen reader was saying: the player has just asked.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
-    Q_UNUSED(urgent);
-    // Qt 6.4 has no announcement, and Orca 43 speaks no text that appears outside the
-    // focus; it does speak a new description of the object with the focus. The message is
-    // sent as one, and then a change without a text, which tells the client that its copy
-    // of the description is stale (it asks the object again when it needs it) and which
-    // Orca does not say, as it would say the object's own description sent again.
+        // Qt 6.4 has no announcement, and Orca 43 speaks no text that appears outside the
+        // focus; it does speak a new description of the object with the focus. The message is
+        // sent as one, and then a change without a text, which tells the client that its copy
+        // of the description is stale (it asks the object again when it needs it) and which
+        // Orca does not say, as it would say the object's own description sent again.
 #ifdef KVARBELO_ATSPI_EVENTS
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(focus);
     if (interface && sendPropertyChange(focus, u"accessible-description"_s, message)) {

@@ -18,9 +18,8 @@ class QWidget;
 void tellNameChanged(QObject *object);
 void tellDescriptionChanged(QObject *object);
 // A message for a screen reader to speak now, from the widget with the focus, which stays
-// as it was: its name and description are not changed by it. Not urgent: after what the
-// screen reader is saying (Qt 6.8's polite announcement).
-void announce(QWidget *focus, const QString &message, bool urgent = true);
+// as it was: its name and description are not changed by it.
+void announce(QWidget *focus, const QString &message);
 // The language of the game's texts now, as a screen reader's attributes name it: "ru-RU".
 QString textLanguage();
 // A key that does nothing here: the desktop's bell, and the word for a screen reader.

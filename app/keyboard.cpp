@@ -117,24 +117,19 @@ void TForm1::presentScene()
     if (QAccessible::isActive())
         describeScene();
     options.first()->setFocus();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // After what the focus brings (the option's caption), not in its place.
-    announce(options.first(), Memo1->toPlainText(), false);
-#endif
 }
 
 void TForm1::describeScene()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // The pane tells assistive technology of every change to its text, but Orca
-    // (43) speaks no text that appears outside the focus, and Qt 6.4 has no
-    // announcement; Orca does speak the description of the object taking the focus.
+    // The pane tells assistive technology of every change to its text, but Orca (43)
+    // speaks no text that appears outside the focus, and Qt 6.4 has no announcement;
+    // Orca does speak the description of the object taking the focus. Qt 6.8 has one, but
+    // Orca 48 does not say it when the focus moves with it, as it does here.
     if (m_described)
         m_described->setPassage(QString());
     m_described = m_scene.value(0);
     if (m_described)
         m_described->setPassage(Memo1->toPlainText());
-#endif
 }
 
 void TForm1::speakScene()
