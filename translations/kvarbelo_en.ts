@@ -491,6 +491,17 @@ Escape — close the map</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>%1: включено</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: выключено</source>
+        <translation>%1: off</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>1000 год до н.э.</source>
