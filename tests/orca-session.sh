@@ -38,11 +38,19 @@ fi
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local pid running
+    kill "${pids[@]}" 2>/dev/null || true
+    # Orca 48 may not end on the signal: what still runs after five seconds is killed.
+    for _ in $(seq 50); do
+        running=0
+        for pid in "${pids[@]}"; do
+            [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] && running=1
+        done
+        ((running)) || break
+        sleep 0.1
     done
     for pid in "${pids[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$scratch"
