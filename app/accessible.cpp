@@ -93,26 +93,30 @@ QPoint fromDevicePixels(const QPoint &point, const QWidget *widget)
 
 #ifdef KVARBELO_ATSPI_EVENTS
 // Qt 6.4's AT-SPI bridge tells a change of an object's name or description with the
-// object itself where the new text belongs, and Orca then says nothing (it logs "bad
-// content sent to speak()"). These send the change as AT-SPI means it, the new text in
-// the event, on the bridge's own connection ("a11y") and from the object's path as the
-// bridge names it, so that the client finds the object the event is about. false where
-// the bridge is not there to send it.
-bool sendPropertyChange(QObject *object, const QString &property, const QVariant &value)
+// object itself where the new text belongs, and nothing of an item's expanding, and Orca then says nothing (it logs
+// "bad content sent to speak()"). These send the change as AT-SPI means it, the new text in the event, on the bridge's
+// own connection ("a11y") and from the object's path as the bridge names it, so that the client finds the object the
+// event is about. false where the bridge is not there to send it.
+bool sendEvent(
+    QAccessibleInterface *interface, const QString &member, const QString &kind, int detail, const QVariant &value)
 {
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
     const QDBusConnection bus(u"a11y"_s);
     if (!interface || !bus.isConnected())
         return false;
     QDBusMessage change = QDBusMessage::createSignal(
         u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(interface)),
-        u"org.a11y.atspi.Event.Object"_s, u"PropertyChange"_s);
+        u"org.a11y.atspi.Event.Object"_s, member);
     QDBusArgument application;
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(u"/org/a11y/atspi/accessible/root"_s);
     application.endStructure();
-    change << property << 0 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
+    change << kind << detail << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
     return bus.send(change);
+}
+
+bool sendPropertyChange(QObject *object, const QString &property, const QVariant &value)
+{
+    return sendEvent(QAccessible::queryAccessibleInterface(object), u"PropertyChange"_s, property, 0, value);
 }
 #endif
 
@@ -504,6 +508,20 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(gameInterface);
+}
+
+void tellExpandedChanged(QAccessibleInterface *item)
+{
+    if (!QAccessible::isActive() || !item)
+        return;
+#ifdef KVARBELO_ATSPI_EVENTS
+    if (sendEvent(item, u"StateChanged"_s, u"expanded"_s, item->state().expanded ? 1 : 0, QVariant(0)))
+        return;
+#endif
+    QAccessible::State changed;
+    changed.expanded = true;
+    QAccessibleStateChangeEvent event(item, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void tellNameChanged(QObject *object)

@@ -8,6 +8,7 @@
 // refuses its editing requests. Installed once, before the window is made.
 void installAccessibleInterfaces();
 
+class QAccessibleInterface;
 class QObject;
 class QString;
 class QWidget;
@@ -17,6 +18,8 @@ class QWidget;
 // The object's name, or its description, is now what its accessible interface says.
 void tellNameChanged(QObject *object);
 void tellDescriptionChanged(QObject *object);
+// An item (of a tree) has been expanded or collapsed.
+void tellExpandedChanged(QAccessibleInterface *item);
 // A message for a screen reader to speak now, from the widget with the focus, which stays
 // as it was: its name and description are not changed by it.
 void announce(QWidget *focus, const QString &message);

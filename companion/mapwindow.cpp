@@ -166,6 +166,7 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     m_list->header()->setStretchLastSection(false);
     connect(m_list, &QTreeView::activated, this, &MapWindow::choose);
     tellCurrentItemOnFocus(m_list);
+    m_list->installEventFilter(this);
     // Qt tells the tree, not the item, that it is expanded or collapsed; a screen reader
     // says it of the item it is on.
     for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed}) {
@@ -173,12 +174,7 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
             QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(m_list);
             if (!QAccessible::isActive() || index != m_list->currentIndex() || !tree || !tree->tableInterface())
                 return;
-            if (QAccessibleInterface *item = tree->tableInterface()->cellAt(shownRowOf(index), 0)) {
-                QAccessible::State changed;
-                changed.expanded = true;
-                QAccessibleStateChangeEvent event(item, changed);
-                QAccessible::updateAccessibility(&event);
-            }
+            tellExpandedChanged(tree->tableInterface()->cellAt(shownRowOf(index), 0));
         });
     }
 
@@ -235,6 +231,28 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     layoutBox->addWidget(splitter);
     resize(900, 600);
     keepOnScreen(this, OnScreen::MoveAndShrink);
+}
+
+bool MapWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Left collapses the scene the list is on and Right expands it, as in any tree: Qt's
+    // scrolls the list sideways instead while it is not at its left edge, which a long
+    // scene's name puts it off.
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QModelIndex current = m_list->currentIndex();
+    if (key->modifiers() != Qt::NoModifier || !current.isValid() || !m_model->hasChildren(current))
+        return false;
+    if (key->key() == Qt::Key_Left && m_list->isExpanded(current)) {
+        m_list->collapse(current);
+        return true;
+    }
+    if (key->key() == Qt::Key_Right && !m_list->isExpanded(current)) {
+        m_list->expand(current);
+        return true;
+    }
+    return false;
 }
 
 int MapWindow::shownRowOf(const QModelIndex &index) const

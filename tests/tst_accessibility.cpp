@@ -178,6 +178,8 @@ public:
             m_bus = QDBusConnection::connectToBus(bus, u"told"_s);
             m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, u"PropertyChange"_s, this,
                 SLOT(changed(QDBusMessage)));
+            m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s, this,
+                SLOT(stateChanged(QDBusMessage)));
         }
     }
     ~Told() override
@@ -212,6 +214,16 @@ private slots:
         const QString property = change.arguments().value(0).toString();
         items << Item{
             object->object(), property == u"accessible-name"_s ? u"name"_s : u"description"_s, value.toString()};
+    }
+
+    void stateChanged(const QDBusMessage &change)
+    {
+        QAccessibleInterface *object
+            = QAccessible::accessibleInterface(QAccessible::Id(change.path().section(u'/', -1).toUInt()));
+        if (!object || change.arguments().value(0).toString() != u"expanded"_s)
+            return;
+        items << Item{object->object(), change.arguments().value(1).toInt() ? u"expanded"_s : u"collapsed"_s,
+            object->text(QAccessible::Name)};
     }
 
 private:
