@@ -10,7 +10,9 @@
 #                           the font that one test offers in place of the game's, Graphviz, which
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
 #                           and the desktop's icon theme, a window manager (openbox) for the test of
-#                           the windows' places, and what the benchmarks build with
+#                           the windows' places, what the benchmarks build with, and for the test of
+#                           what a screen reader says the Orca screen reader, speech-dispatcher and
+#                           the locales' sources (tests/orca-session.sh)
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
 #   scripts/deps.sh check-package   the above, lintian, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind, GNU time, and for the start on X11
