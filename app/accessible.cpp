@@ -37,8 +37,9 @@
 #include <QTimer>
 #include <QTreeView>
 
-// Qt 6.4's AT-SPI bridge sends a changed name or description without the text (below); 6.8's sends it.
-#if defined(KVARBELO_ATSPI) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt's AT-SPI bridge sends a changed name or description without the text (below): 6.4's,
+// and 6.8.2's too, of which Orca 48 says garbage or nothing.
+#if defined(KVARBELO_ATSPI)
 #define KVARBELO_ATSPI_EVENTS
 #endif
 
@@ -92,7 +93,7 @@ QPoint fromDevicePixels(const QPoint &point, const QWidget *widget)
 }
 
 #ifdef KVARBELO_ATSPI_EVENTS
-// Qt 6.4's AT-SPI bridge tells a change of an object's name or description with the
+// Qt's AT-SPI bridge (6.4, 6.8) tells a change of an object's name or description with the
 // object itself where the new text belongs, and nothing of an item's expanding, and Orca then says nothing (it logs
 // "bad content sent to speak()"). These send the change as AT-SPI means it, the new text in the event, on the bridge's
 // own connection ("a11y") and from the object's path as the bridge names it, so that the client finds the object the

@@ -149,7 +149,9 @@ void TForm1::speakSceneAnew()
     // The focused option has said its new caption; its description, or the passage, follows.
     const bool described = m_described && m_described->hasFocus();
     describeScene();
-    if (!described)
+    // Orca 43 says the new description of the option with the focus; Orca 48 (with Qt 6.8)
+    // does not, and says an announcement.
+    if (!described || QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
         speakScene();
 }
 

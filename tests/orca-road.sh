@@ -134,7 +134,8 @@ press shift+Tab "the pane" "$([[ $language == ru ]] && echo Текст || echo T
 
 # The pane's text says its language, which Orca reads with it (its log).
 if ! grep -q "language='$language', dialect=" "$KVARBELO_ORCA_LOG"; then
-    echo "FAIL: Orca found no language in the game's text" >&2
+    echo "FAIL: Orca found no language in the game's text; its log says:" >&2
+    grep -m 5 "language=\|language:" "$KVARBELO_ORCA_LOG" >&2 || true
     failed=1
 fi
 exit "$failed"
