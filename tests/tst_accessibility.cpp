@@ -220,10 +220,12 @@ private slots:
     {
         QAccessibleInterface *object
             = QAccessible::accessibleInterface(QAccessible::Id(change.path().section(u'/', -1).toUInt()));
-        if (!object || change.arguments().value(0).toString() != u"expanded"_s)
+        if (change.arguments().value(0).toString() != u"expanded"_s)
             return;
-        items << Item{object->object(), change.arguments().value(1).toInt() ? u"expanded"_s : u"collapsed"_s,
-            object->text(QAccessible::Name)};
+        // A tree's item may be gone by now (Qt 6.8 makes its items anew as the tree changes).
+        items << Item{object ? object->object() : nullptr,
+            change.arguments().value(1).toInt() ? u"expanded"_s : u"collapsed"_s,
+            object ? object->text(QAccessible::Name) : QString()};
     }
 
 private:
@@ -697,8 +699,20 @@ void TestAccessibility::listsSayTheirCurrentItem()
     const QString current = told.items.last().text;
     told.items.clear();
     pressKeys(u"Left Right"_s);
-    QTRY_COMPARE(told.of(u"collapsed"_s, nullptr) + told.of(u"expanded"_s, nullptr), (QStringList{current, current}));
-    QCOMPARE(told.items.first().kind, u"collapsed"_s);
+    // Of the item; Qt tells the tree itself too.
+    const auto expanding = [&told, tree] {
+        QStringList kinds;
+        for (const Told::Item &item : told.items) {
+            if ((item.kind == u"collapsed"_s || item.kind == u"expanded"_s) && item.from != tree)
+                kinds << item.kind;
+        }
+        return kinds;
+    };
+    QTRY_COMPARE(expanding(), (QStringList{u"collapsed"_s, u"expanded"_s}));
+    for (const Told::Item &item : std::as_const(told.items)) {
+        if (item.kind != u"focus"_s && item.from != tree && !item.text.isEmpty())
+            QCOMPARE(item.text, current);
+    }
     const QString picture = map->findChild<QWidget *>(u"MapView"_s)->accessibleDescription();
     QVERIFY2(tree->currentIndex().data().toString().startsWith(picture), qPrintable(picture));
     map->close();
