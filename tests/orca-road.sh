@@ -5,7 +5,8 @@
 # The real Orca against the real game: a short road by the keyboard (the arrows, R, a digit
 # with no option, undo with nothing to undo, Ctrl+L there and back, the endings book, the
 # map, the context menu), in the game's language with Orca speaking it, and after each key
-# what Orca said, in order, in that language, from the speech it sent (tests/orca-session.sh).
+# what Orca said, in order, in that language, from the speech it sent (tests/orca-session.sh);
+# then the help's last line, and the pane, whose text says its language.
 #   tests/orca-road.sh GAME ru|en
 set -euo pipefail
 
@@ -129,6 +130,26 @@ else
     press shift+F10 "the menu" "Always continue at start"
     # Orca 43 says nothing here of the option the focus is back on (in Russian it does).
     press Escape "the menu closed" "escape"
+fi
+# The help's last line: Ctrl held as a player holds it (xdotool's own ctrl+End lets Ctrl go
+# before Orca looks, and Orca then takes it for End alone).
+holdingCtrl() {
+    xdotool keydown ctrl
+    sleep 0.3
+    xdotool key "$1"
+    sleep 0.5
+    xdotool keyup ctrl
+    expect "Ctrl+$1 in the help" "$2"
+    before_press=$seen
+}
+if [[ $language == ru ]]; then
+    press F1 "the help" "Справка" "Кварбело — шуточный текстовый квест."
+    holdingCtrl End "Escape — закрыть карту"
+    press Escape "the help closed" "1000 год до н.э."
+else
+    press F1 "the help" "Help" "Kvarbelo"
+    holdingCtrl End "Escape — close the map"
+    press Escape "the help closed" "1000 BC"
 fi
 press shift+Tab "the pane" "$([[ $language == ru ]] && echo Текст || echo Text)"
 
