@@ -434,6 +434,9 @@ void MapWindow::fillList()
             name += tr(" (вы здесь)");
         auto *item = new QStandardItem(name);
         item->setData(index, Qt::UserRole);
+        // Each item says its level, as a screen reader says a tree's: Qt's AT-SPI bridge gives
+        // a tree's items none, and the scenes and their exits would differ only by their text.
+        item->setData(tr("уровень 1"), Qt::AccessibleDescriptionRole);
         for (const int exit : m_layout.exitsFrom(index)) {
             const MapExit &way = m_layout.exits[exit];
             QString where;
@@ -443,6 +446,7 @@ void MapWindow::fillList()
                 where = way.caption + u" → "_s + sceneName(m_layout.scenes[way.to].restart ? m_layout.start : way.to);
             auto *child = new QStandardItem(where);
             child->setData(exit, Qt::UserRole + 1);
+            child->setData(tr("уровень 2"), Qt::AccessibleDescriptionRole);
             item->appendRow(child);
         }
         m_model->appendRow(item);

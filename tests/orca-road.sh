@@ -106,7 +106,7 @@ if [[ $language == ru ]]; then
     press ctrl+l "Ctrl+L back to Russian" "1000 год до н.э." "Начнем, пожалуй."
     press ctrl+h "the endings book" "Найдено концовок: 0 из 45" "1." "???"
     press Escape "the book closed" "1000 год до н.э."
-    press ctrl+m "the map" "Карта" "Начнем, пожалуй." "(вы здесь)" "расширено"
+    press ctrl+m "the map" "Карта" "Начнем, пожалуй." "(вы здесь)" "расширено" "уровень 1"
     press Escape "the map closed" "1000 год до н.э."
     press shift+F10 "the menu" "Всегда продолжать при запуске"
     press Down "the menu's next entry" "Концовки"
@@ -125,7 +125,7 @@ else
     press ctrl+l "Ctrl+L back to English" "1000 BC" "Let's begin, shall we?"
     press ctrl+h "the endings book" "Endings found: 0 of 45" "1." "???"
     press Escape "the book closed" "1000 BC"
-    press ctrl+m "the map" "Map" "Let's begin" "(you are here)" "expanded"
+    press ctrl+m "the map" "Map" "Let's begin" "(you are here)" "expanded" "level 1"
     press Escape "the map closed" "1000 BC"
     press shift+F10 "the menu" "Always continue at start"
     # Orca 43 says nothing here of the option the focus is back on (in Russian it does).

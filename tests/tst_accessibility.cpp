@@ -289,6 +289,7 @@ private slots:
     void keysThatSayWhatTheyDid();
     void aNewLanguageIsSaid();
     void listsSayTheirCurrentItem();
+    void theMapsItemsSayTheirLevel();
     void theMenuSaysItsEntriesAndStates();
     void everythingSaysItsLanguage();
     void placesInTheScreensPixels();
@@ -715,6 +716,29 @@ void TestAccessibility::listsSayTheirCurrentItem()
     }
     const QString picture = map->findChild<QWidget *>(u"MapView"_s)->accessibleDescription();
     QVERIFY2(tree->currentIndex().data().toString().startsWith(picture), qPrintable(picture));
+    map->close();
+}
+
+// The map's list is a tree of scenes and their exits: each item says its level (Qt's AT-SPI
+// bridge gives none of a tree's own), as a screen reader says a tree's.
+void TestAccessibility::theMapsItemsSayTheirLevel()
+{
+    CompanionGame game;
+    QVERIFY(game.play({"Button0Var4"}));
+    pressKeys(u"Ctrl+M"_s);
+    QWidget *map = nullptr;
+    QTRY_VERIFY((map = QApplication::activeWindow()) && map->objectName() == u"MapWindow"_s);
+    auto *tree = map->findChild<QTreeView *>(u"MapList"_s);
+    QAccessibleTableInterface *cells = accessible(tree)->tableInterface();
+    QStringList levels;
+    QStringList expected;
+    QModelIndex shown = tree->model()->index(0, 0);
+    for (int row = 0; row < cells->rowCount(); ++row, shown = tree->indexBelow(shown)) {
+        levels << cells->cellAt(row, 0)->text(QAccessible::Description);
+        expected << (shown.parent().isValid() ? u"уровень 2"_s : u"уровень 1"_s);
+    }
+    QCOMPARE(levels, expected);
+    QVERIFY(levels.contains(u"уровень 2"_s)); // the scene the player is in shows its exits
     map->close();
 }
 
