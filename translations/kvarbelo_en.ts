@@ -489,6 +489,14 @@ Escape — close the map</translation>
         <source>%1 — с хлебом или без</source>
         <translation>%1 — with or without the bread</translation>
     </message>
+    <message>
+        <source>уровень 1</source>
+        <translation>level 1</translation>
+    </message>
+    <message>
+        <source>уровень 2</source>
+        <translation>level 2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
