@@ -16,6 +16,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cstring>
 
@@ -313,8 +314,10 @@ void TForm1::retranslate()
     setWindowTitle(translated(kAppTitle));
     Memo1->setAccessibleName(tr("Текст"));
     draw(true);
-    if (QAccessible::isActive() && m_described)
-        describeScene(m_described);
+    // The options take their captions after the window (Qt's language change goes to the
+    // window, then to its children), and another window may follow.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, &TForm1::speakSceneAnew);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

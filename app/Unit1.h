@@ -41,7 +41,8 @@ public:
     // the position and presents it as a choice does, the focus on its first option and the
     // passage to a screen reader.
     void restore(const GameState &state);
-    // Gives the passage again to a screen reader, through the option with the focus; nothing without one.
+    // Gives the passage again to a screen reader, from the widget with the focus, which stays
+    // as it was; nothing without one.
     void speakScene();
 
     // A text of the window's (a passage, a caption, the title) in the current language.
@@ -75,8 +76,10 @@ private:
     // Presents the scene shown as a choice does: the focus on its first option, the passage
     // to a screen reader.
     void presentScene();
-    // For screen readers the passage is the description of the option given, or of the scene's first.
-    void describeScene(WrapButton *option = nullptr);
+    // For screen readers the passage is the description of the scene's first option.
+    void describeScene();
+    // The scene again in the language just chosen, once every option has its new caption.
+    void speakSceneAnew();
     void accessibilityActiveChanged(bool active) override;
     // Shows the window's texts in the language of the moment.
     void retranslate();

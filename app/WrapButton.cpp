@@ -3,6 +3,8 @@
 
 #include "WrapButton.h"
 
+#include "accessible.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,11 +56,14 @@ void WrapButton::changeEvent(QEvent *event)
 
 void WrapButton::showCaption(const QString &caption)
 {
+    const bool changed = caption != text();
     setText(caption);
     // setText() grabs the caption's '&' letter as an Alt shortcut; a caption is text, not a mnemonic.
     setShortcut(QKeySequence());
-    // Qt's default accessible name strips '&' from text(); the name is the caption exactly.
-    setAccessibleName(caption);
+    // Qt's default accessible name strips '&' from text(); the name is the caption exactly
+    // (app/accessible.cpp), and a new one is told as a screen reader speaks it.
+    if (changed)
+        tellNameChanged(this);
 }
 
 void WrapButton::setWordWrap(bool on)
@@ -121,8 +126,10 @@ void WrapButton::describe()
     if (!m_passage.isEmpty())
         lines.prepend(m_passage);
     const QString description = lines.join(u'\n');
-    if (description != accessibleDescription())
-        setAccessibleDescription(description);
+    if (description == m_description)
+        return;
+    m_description = description;
+    tellDescriptionChanged(this);
 }
 
 void WrapButton::paintEvent(QPaintEvent *)

@@ -47,6 +47,7 @@ public:
     // passage that the focus brings, then the companion's notes, one line each.
     void setPassage(const QString &passage);
     void setNotes(const QStringList &notes);
+    QString description() const { return m_description; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -70,4 +71,5 @@ private:
     bool m_marked = false;
     QString m_passage;
     QStringList m_notes;
+    QString m_description;
 };

@@ -19,15 +19,37 @@
 
 #include "WrapButton.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
+#include <QTreeView>
+
+// Qt's AT-SPI bridge sends a changed name or description without the text (below): 6.4's,
+// and 6.8.2's too, of which Orca 48 says garbage or nothing.
+#if defined(KVARBELO_ATSPI)
+#define KVARBELO_ATSPI_EVENTS
+#endif
+
+#ifdef KVARBELO_ATSPI_EVENTS
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +92,51 @@ QPoint fromDevicePixels(const QPoint &point, const QWidget *widget)
     return (origin + (QPointF(point) - origin) / screen->devicePixelRatio()).toPoint();
 }
 
+#ifdef KVARBELO_ATSPI_EVENTS
+// Qt's AT-SPI bridge (6.4, 6.8) tells a change of an object's name or description with the
+// object itself where the new text belongs, and nothing of an item's expanding, and Orca then says nothing (it logs
+// "bad content sent to speak()"). These send the change as AT-SPI means it, the new text in the event, on the bridge's
+// own connection ("a11y") and from the object's path as the bridge names it, so that the client finds the object the
+// event is about. false where the bridge is not there to send it.
+bool sendEvent(
+    QAccessibleInterface *interface, const QString &member, const QString &kind, int detail, const QVariant &value)
+{
+    const QDBusConnection bus(u"a11y"_s);
+    if (!interface || !bus.isConnected())
+        return false;
+    QDBusMessage change = QDBusMessage::createSignal(
+        u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(interface)),
+        u"org.a11y.atspi.Event.Object"_s, member);
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(u"/org/a11y/atspi/accessible/root"_s);
+    application.endStructure();
+    change << kind << detail << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
+    return bus.send(change);
+}
+
+bool sendPropertyChange(QObject *object, const QString &property, const QVariant &value)
+{
+    return sendEvent(QAccessible::queryAccessibleInterface(object), u"PropertyChange"_s, property, 0, value);
+}
+#endif
+
+void tellChanged(QObject *object, QAccessible::Event change)
+{
+    if (!QAccessible::isActive())
+        return;
+#ifdef KVARBELO_ATSPI_EVENTS
+    if (QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object)) {
+        const bool name = change == QAccessible::NameChanged;
+        if (sendPropertyChange(object, name ? u"accessible-name"_s : u"accessible-description"_s,
+                interface->text(name ? QAccessible::Name : QAccessible::Description)))
+            return;
+    }
+#endif
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 // The game's window: Qt's own interface for a plain widget, its place in device pixels.
 class GameWindowInterface : public QAccessibleWidget
 {
@@ -95,6 +162,20 @@ public:
     }
 
     QRect rect() const override { return inDevicePixels(QAccessibleWidget::rect(), widget()); }
+
+    // The caption exactly, and what a screen reader says after it; told of by the button
+    // (WrapButton::showCaption, describe), not by Qt's events for a widget's own.
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return option()->caption();
+        case QAccessible::Description:
+            return option()->description();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
 
     QStringList actionNames() const override
     {
@@ -287,12 +368,13 @@ public:
             bar->setValue(bar->value() + 1);
     }
 
-    // One run without attributes of its own: the pane shows plain text.
+    // One run, the whole text, in the game's language: the pane shows plain text. A screen
+    // reader that switches voices by the text's language (Orca's "language" attribute) can.
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
         *startOffset = 0;
         *endOffset = characterCount();
-        return QString();
+        return u"language:"_s + textLanguage() + u';';
     }
 
 private:
@@ -314,8 +396,102 @@ private:
     }
 };
 
+// A menu entry that is turned on and off ("Mark options already chosen"). Qt's own (a
+// private class) says "checked" while it is on and nothing while it is off: its AT-SPI
+// bridge gives no "checkable" state, and Orca names a menu item's state only with one (and
+// Qt's menu counts only menu items as its entries). This entry says its state in its name,
+// either way, as the game says it when it is chosen.
+class CheckableEntryInterface : public QAccessibleObject, public QAccessibleActionInterface
+{
+public:
+    explicit CheckableEntryInterface(QAction *action)
+        : QAccessibleObject(action)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(menu()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            return (action()->isChecked() ? QCoreApplication::translate("Menu", "%1: включено")
+                                          : QCoreApplication::translate("Menu", "%1: выключено"))
+                .arg(action()->text().remove(u'&'));
+        }
+        if (t == QAccessible::Accelerator)
+            return action()->shortcut().toString(QKeySequence::NativeText);
+        return QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QMenu *holder = menu();
+        state.checkable = true;
+        state.checked = action()->isChecked();
+        state.disabled = !action()->isEnabled();
+        state.invisible = !holder || !holder->isVisible() || !action()->isVisible();
+        state.focusable = true;
+        state.focused = holder && holder->activeAction() == action();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const QMenu *holder = menu();
+        if (!holder)
+            return {};
+        const QRect place = holder->actionGeometry(action());
+        return inDevicePixels(QRect(holder->mapToGlobal(place.topLeft()), place.size()), holder);
+    }
+
+    QStringList actionNames() const override
+    {
+        return action()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        QMenu *holder = menu();
+        if (name != pressAction() || !action()->isEnabled() || !holder)
+            return;
+        // As a click on it: the menu closes, and the entry is triggered.
+        holder->setActiveAction(action());
+        QMetaObject::invokeMethod(
+            holder,
+            [holder] {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(holder, &enter);
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QAction *action() const { return static_cast<QAction *>(object()); }
+    // The menu open now that holds the entry.
+    QMenu *menu() const
+    {
+        for (QObject *holder : action()->associatedObjects()) {
+            auto *open = qobject_cast<QMenu *>(holder);
+            if (open && open->isVisible())
+                return open;
+        }
+        return nullptr;
+    }
+};
+
 QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 {
+    if (className == u"QAction"_s && static_cast<QAction *>(object)->isCheckable())
+        return new CheckableEntryInterface(static_cast<QAction *>(object));
     if (className == u"TForm1"_s)
         return new GameWindowInterface(static_cast<QWidget *>(object));
     if (className == u"WrapButton"_s)
@@ -333,4 +509,126 @@ QAccessibleInterface *gameInterface(const QString &className, QObject *object)
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(gameInterface);
+}
+
+void tellExpandedChanged(QAccessibleInterface *item)
+{
+    if (!QAccessible::isActive() || !item)
+        return;
+#ifdef KVARBELO_ATSPI_EVENTS
+    if (sendEvent(item, u"StateChanged"_s, u"expanded"_s, item->state().expanded ? 1 : 0, QVariant(0)))
+        return;
+#endif
+    QAccessible::State changed;
+    changed.expanded = true;
+    QAccessibleStateChangeEvent event(item, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void tellNameChanged(QObject *object)
+{
+    tellChanged(object, QAccessible::NameChanged);
+}
+
+void tellDescriptionChanged(QObject *object)
+{
+    tellChanged(object, QAccessible::DescriptionChanged);
+}
+
+void announce(QWidget *focus, const QString &message)
+{
+    if (!focus || message.isEmpty() || !QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(focus, message);
+    // Said at once, over what the screen reader was saying: the player has just asked.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+        // Qt 6.4 has no announcement, and Orca 43 speaks no text that appears outside the
+        // focus; it does speak a new description of the object with the focus. The message is
+        // sent as one, and then a change without a text, which tells the client that its copy
+        // of the description is stale (it asks the object again when it needs it) and which
+        // Orca does not say, as it would say the object's own description sent again.
+#ifdef KVARBELO_ATSPI_EVENTS
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(focus);
+    if (interface && sendPropertyChange(focus, u"accessible-description"_s, message)) {
+        if (interface->text(QAccessible::Description) != message)
+            sendPropertyChange(focus, u"accessible-description"_s, QVariant(0));
+        return;
+    }
+#endif
+    // Elsewhere (Windows' UI Automation on Qt 6.4) the focused object's description is
+    // told again, which a screen reader reads there as it is (the passage, on the scene's
+    // first option).
+    tellDescriptionChanged(focus);
+#endif
+}
+
+QString textLanguage()
+{
+    return QLocale().name().replace(u'_', u'-');
+}
+
+void answerNothingDone(QWidget *focus, const QString &word)
+{
+    QApplication::beep();
+    announce(focus, word);
+}
+
+namespace {
+
+// The row of the current item among those shown, as the view's table interface counts them.
+int shownRow(const QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    if (!tree)
+        return current.row();
+    int row = 0;
+    for (QModelIndex above = tree->indexAbove(current); above.isValid(); above = tree->indexAbove(above))
+        ++row;
+    return row;
+}
+
+class CurrentItemOnFocus : public QObject
+{
+public:
+    explicit CurrentItemOnFocus(QAbstractItemView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Once Qt has told the view itself.
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QTimer::singleShot(0, this, [this] { tell(); });
+        return false;
+    }
+
+private:
+    void tell() const
+    {
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(m_view);
+        if (!m_view->hasFocus() || !m_view->currentIndex().isValid() || !view || !view->tableInterface())
+            return;
+        if (QAccessibleInterface *item
+            = view->tableInterface()->cellAt(shownRow(m_view), m_view->currentIndex().column())) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QAbstractItemView *const m_view;
+};
+
+} // namespace
+
+void tellCurrentItemOnFocus(QAbstractItemView *view)
+{
+    new CurrentItemOnFocus(view);
 }

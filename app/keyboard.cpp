@@ -28,6 +28,7 @@
 #include "Unit1.h"
 
 #include "WrapButton.h"
+#include "accessible.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -118,15 +119,15 @@ void TForm1::presentScene()
     options.first()->setFocus();
 }
 
-void TForm1::describeScene(WrapButton *option)
+void TForm1::describeScene()
 {
-    // The pane tells assistive technology of every change to its text, but Orca
-    // (43) speaks no text that appears outside the focus, and Qt 6.4 has no
-    // announcement; Orca does speak the description of the object taking the focus,
-    // and a new description of the object that has it.
+    // The pane tells assistive technology of every change to its text, but Orca (43)
+    // speaks no text that appears outside the focus, and Qt 6.4 has no announcement;
+    // Orca does speak the description of the object taking the focus. Qt 6.8 has one, but
+    // Orca 48 does not say it when the focus moves with it, as it does here.
     if (m_described)
         m_described->setPassage(QString());
-    m_described = option ? option : m_scene.value(0);
+    m_described = m_scene.value(0);
     if (m_described)
         m_described->setPassage(Memo1->toPlainText());
 }
@@ -135,9 +136,23 @@ void TForm1::speakScene()
 {
     if (!QAccessible::isActive())
         return;
-    // Cleared first, so that the same passage is a change again.
-    auto *focused = qobject_cast<WrapButton *>(focusWidget());
-    describeScene(m_scene.contains(focused) ? focused : nullptr);
+    // The option that carries the passage says it with its notes, as when the focus came;
+    // any other widget with the focus says the passage alone, and keeps its description.
+    QWidget *focused = focusWidget();
+    announce(focused, focused && focused == m_described ? m_described->description() : Memo1->toPlainText());
+}
+
+void TForm1::speakSceneAnew()
+{
+    if (!QAccessible::isActive())
+        return;
+    // The focused option has said its new caption; its description, or the passage, follows.
+    const bool described = m_described && m_described->hasFocus();
+    describeScene();
+    // Orca 43 says the new description of the option with the focus; Orca 48 (with Qt 6.8)
+    // does not, and says an announcement.
+    if (!described || QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+        speakScene();
 }
 
 void TForm1::accessibilityActiveChanged(bool active)
@@ -154,6 +169,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         if (!event->isAutoRepeat()) {
             if (WrapButton *option = optionForDigit(optionsInReadingOrder(), digit))
                 option->click();
+            else
+                answerNothingDone(focusWidget(), tr("Нет такого варианта"));
         }
         return;
     }

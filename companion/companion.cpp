@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "WrapButton.h"
+#include "accessible.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -325,10 +326,13 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
         // Keys whose letters the layout has replaced (Cyrillic) and Qt has not matched.
-        QAction *action = actionOfLatinTwin(*m_window, *static_cast<QKeyEvent *>(event));
+        QAction *action = actionOfLatinTwin(*m_window, *key);
         if (action)
             action->trigger();
+        else if (watched == m_window && !key->isAutoRepeat())
+            answerIfNothingToDo(*key);
         return action != nullptr;
     }
     if (event->type() != QEvent::ContextMenu)
@@ -341,19 +345,42 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
             return true;
         QMenu menu(m_window);
         addEntries(&menu);
-        runMenu(menu, request->globalPos());
+        runMenu(menu, request->globalPos(), request->reason() != QContextMenuEvent::Mouse);
         return true;
     }
     // The pane's own entries (copy, select all), then the game's.
     const std::unique_ptr<QMenu> menu(m_window->Memo1->createStandardContextMenu());
     menu->addSeparator();
     addEntries(menu.get());
-    runMenu(*menu, request->globalPos());
+    runMenu(*menu, request->globalPos(), request->reason() != QContextMenuEvent::Mouse);
     return true;
 }
 
-void Companion::runMenu(QMenu &menu, const QPoint &at)
+void Companion::answerIfNothingToDo(const QKeyEvent &key)
 {
+    // A disabled entry's keys reach the window as any other key (here from the option or
+    // the pane the focus is on): undo with nothing to undo, redo with nothing undone.
+    const QKeySequence pressed(latinTwin(key).key() == Qt::Key_unknown ? key.keyCombination() : latinTwin(key));
+    if (!undoAction->isEnabled() && undoAction->shortcuts().contains(pressed))
+        answerNothingDone(m_window->focusWidget(), tr("Нечего отменять"));
+    else if (!redoAction->isEnabled() && redoAction->shortcuts().contains(pressed))
+        answerNothingDone(m_window->focusWidget(), tr("Нечего повторять"));
+}
+
+void Companion::runMenu(QMenu &menu, const QPoint &at, bool fromKeys)
+{
+    // Opened from the keyboard, the menu starts on its first entry, as the desktop's menus
+    // do: Qt's starts on none, and a screen reader has nothing to say until an arrow moves.
+    if (fromKeys) {
+        QTimer::singleShot(0, &menu, [&menu] {
+            for (QAction *action : menu.actions()) {
+                if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+                    menu.setActiveAction(action);
+                    break;
+                }
+            }
+        });
+    }
     menu.exec(at);
     // Qt keeps a menu item's accessible interface as long as its action, and hands it out
     // again for the next menu, though it stands for this one, now gone: an assistive

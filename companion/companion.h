@@ -15,6 +15,7 @@
 class Endings;
 class Map;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class TForm1;
 class WrapButton;
@@ -84,10 +85,13 @@ private:
     void keepPosition();
     void keepPositionSoon();
     void updateActions();
+    // The bell, and a word for a screen reader, for the keys of an entry that can do nothing now.
+    void answerIfNothingToDo(const QKeyEvent &key);
     // The context menu from the keyboard, beside the widget with the focus.
     void showMenuAtFocus();
-    // Opens a menu at a point of the screen, until the player has chosen or closed it.
-    void runMenu(QMenu &menu, const QPoint &at);
+    // Opens a menu at a point of the screen, until the player has chosen or closed it; from the keys, on its first
+    // entry.
+    void runMenu(QMenu &menu, const QPoint &at, bool fromKeys);
     void showHelp();
     void switchLanguage();
     // What the record remembers, once it has been read: the language, and where to continue.

@@ -10,6 +10,7 @@
 
 #include "Unit1.h"
 #include "WrapButton.h"
+#include "accessible.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -127,6 +128,10 @@ void Endings::setMarking(bool on)
     if (m_record.setMarkPressed(on))
         saveSoon();
     updateOptions();
+    // Said once the menu is gone and the focus is back where it was.
+    const QString state
+        = on ? tr("Отмечать пройденные варианты: включено") : tr("Отмечать пройденные варианты: выключено");
+    QTimer::singleShot(0, this, [this, state] { announce(m_window->focusWidget(), state); });
 }
 
 void Endings::updateOptions()

@@ -7,6 +7,7 @@
 #include "question.h"
 #include "recordkeeper.h"
 
+#include "accessible.h"
 #include "font.h"
 #include "language.h"
 #include "onscreen.h"
@@ -53,6 +54,7 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     m_list = new QListWidget(this);
     // A line that wraps (the full win's, a narrow book's) is as high as its lines.
     m_list->setWordWrap(true);
+    tellCurrentItemOnFocus(m_list);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     m_forget = buttons->addButton(QString(), QDialogButtonBox::ResetRole);

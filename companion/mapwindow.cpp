@@ -3,7 +3,10 @@
 
 #include "mapwindow.h"
 
+#include "accessible.h"
 #include "onscreen.h"
+
+#include <QAccessible>
 
 #include <QAction>
 #include <QEvent>
@@ -198,6 +201,18 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     connect(m_list, &QTreeView::activated, this, &MapWindow::choose);
+    tellCurrentItemOnFocus(m_list);
+    m_list->installEventFilter(this);
+    // Qt tells the tree, not the item, that it is expanded or collapsed; a screen reader
+    // says it of the item it is on.
+    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed}) {
+        connect(m_list, signal, this, [this](const QModelIndex &index) {
+            QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(m_list);
+            if (!QAccessible::isActive() || index != m_list->currentIndex() || !tree || !tree->tableInterface())
+                return;
+            tellExpandedChanged(tree->tableInterface()->cellAt(shownRowOf(index), 0));
+        });
+    }
 
     m_picture = new QGraphicsScene(this);
     m_view = new MapView(m_picture);
@@ -209,6 +224,8 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     // Choosing a scene in the list shows it in the picture.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
         const QVariant scene = index.parent().isValid() ? index.parent().data(Qt::UserRole) : index.data(Qt::UserRole);
+        // The picture says which scene it shows picked, for a screen reader that reaches it.
+        m_view->setAccessibleDescription(scene.isValid() ? sceneName(scene.toInt()) : QString());
         m_picture->clearSelection();
         for (QGraphicsItem *item : m_picture->items()) {
             if (item->data(RoleKind).toInt() == KindScene && item->data(RoleIndex) == scene) {
@@ -250,6 +267,36 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     layoutBox->addWidget(splitter);
     resize(900, 600);
     keepOnScreen(this, OnScreen::MoveAndShrink);
+}
+
+bool MapWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Left collapses the scene the list is on and Right expands it, as in any tree: Qt's
+    // scrolls the list sideways instead while it is not at its left edge, which a long
+    // scene's name puts it off.
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QModelIndex current = m_list->currentIndex();
+    if (key->modifiers() != Qt::NoModifier || !current.isValid() || !m_model->hasChildren(current))
+        return false;
+    if (key->key() == Qt::Key_Left && m_list->isExpanded(current)) {
+        m_list->collapse(current);
+        return true;
+    }
+    if (key->key() == Qt::Key_Right && !m_list->isExpanded(current)) {
+        m_list->expand(current);
+        return true;
+    }
+    return false;
+}
+
+int MapWindow::shownRowOf(const QModelIndex &index) const
+{
+    int row = 0;
+    for (QModelIndex above = m_list->indexAbove(index); above.isValid(); above = m_list->indexAbove(above))
+        ++row;
+    return row;
 }
 
 MapWindow::~MapWindow()
@@ -428,6 +475,9 @@ void MapWindow::fillList()
             name = tr("%1 (вы здесь)").arg(name);
         auto *item = new QStandardItem(name);
         item->setData(index, Qt::UserRole);
+        // Each item says its level, as a screen reader says a tree's: Qt's AT-SPI bridge gives
+        // a tree's items none, and the scenes and their exits would differ only by their text.
+        item->setData(tr("уровень 1"), Qt::AccessibleDescriptionRole);
         for (const int exit : m_layout.exitsFrom(index)) {
             const MapExit &way = m_layout.exits[exit];
             QString where;
@@ -437,6 +487,7 @@ void MapWindow::fillList()
                 where = way.caption + u" → "_s + sceneName(m_layout.scenes[way.to].restart ? m_layout.start : way.to);
             auto *child = new QStandardItem(where);
             child->setData(exit, Qt::UserRole + 1);
+            child->setData(tr("уровень 2"), Qt::AccessibleDescriptionRole);
             item->appendRow(child);
         }
         m_model->appendRow(item);

@@ -66,8 +66,11 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The row of an item among those the tree shows, as its accessible table counts them.
+    int shownRowOf(const QModelIndex &index) const;
     void rebuild();
     void drawPicture();
     void fillList();

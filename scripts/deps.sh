@@ -11,7 +11,9 @@
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
 #                           and the desktop's icon theme, a window manager (openbox) for the test of
 #                           the windows' places, Xlib's headers, with which a test reads the windows'
-#                           titles as a window manager does, and what the benchmarks build with
+#                           titles as a window manager does, what the benchmarks build with, and for
+#                           the test of what a screen reader says the Orca screen reader,
+#                           speech-dispatcher and the locales' sources (tests/orca-session.sh)
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
 #   scripts/deps.sh check-package   the above, lintian, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind, GNU time, and for the start on X11
@@ -43,7 +45,7 @@ build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
-    hicolor-icon-theme openbox libglib2.0-bin libx11-dev "${x11_damage[@]}")
+    hicolor-icon-theme openbox libglib2.0-bin libx11-dev "${x11_damage[@]}" orca speech-dispatcher locales)
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")

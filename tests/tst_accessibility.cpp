@@ -4,12 +4,22 @@
 #include "keys.h"
 #include "roads.h"
 
+#include "accessible.h"
+#include "endings.h"
+#include "language.h"
+
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -120,7 +130,9 @@ QString askAbout(QAccessibleInterface *object, const QStringList &method)
         {u"call"_s, u"--address"_s, bus, u"--dest"_s, u"org.a11y.atspi.Registry"_s, u"--object-path"_s,
             u"/org/a11y/atspi/accessible/root"_s, u"--method"_s, u"org.a11y.atspi.Accessible.GetChildren"_s})
                                     .section(u'\'', 1, 1);
-    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(object));
+    const QString path = object->role() == QAccessible::Application
+        ? u"/org/a11y/atspi/accessible/root"_s
+        : u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(object));
     return askFromOutside(
         QStringList{u"call"_s, u"--address"_s, bus, u"--dest"_s, game, u"--object-path"_s, path, u"--method"_s}
         + method);
@@ -135,6 +147,124 @@ QList<int> numbersIn(const QString &reply)
         numbers << match.captured().toInt();
     return numbers;
 }
+
+// What a screen reader is told besides the focus, in order: the name or description an
+// object now has, or a message to say, with the object it comes from. Qt 6.4's bridge sends
+// names and descriptions without their text, and the game sends them itself on the
+// accessibility bus, where this listens for them (under tests/atspi-session.sh); the rest,
+// and all of it on Qt 6.8, goes through Qt's events, which this takes in place of the bridge.
+class Told : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Item
+    {
+        QObject *from;
+        QString kind; // "name", "description", "said", "focus", "expanded", "collapsed"
+        QString text;
+    };
+    QList<Item> items;
+
+    Told()
+    {
+        s_told = this;
+        m_previous = QAccessible::installUpdateHandler(&Told::handle);
+        const QString bus
+            = askFromOutside({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s, u"--object-path"_s,
+                                 u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s})
+                  .section(u'\'', 1, 1);
+        if (!bus.isEmpty()) {
+            m_bus = QDBusConnection::connectToBus(bus, u"told"_s);
+            m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, u"PropertyChange"_s, this,
+                SLOT(changed(QDBusMessage)));
+            m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s, this,
+                SLOT(stateChanged(QDBusMessage)));
+        }
+    }
+    ~Told() override
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_told = nullptr;
+        if (m_bus.isConnected())
+            QDBusConnection::disconnectFromBus(u"told"_s);
+    }
+
+    // What was told of one kind, from one object.
+    QStringList of(const QString &kind, QObject *from) const
+    {
+        QStringList texts;
+        for (const Item &item : items) {
+            if (item.kind == kind && item.from == from)
+                texts << item.text;
+        }
+        return texts;
+    }
+    // What the object said: a message, or a description given to be said.
+    QStringList saidBy(QObject *from) const { return of(u"said"_s, from) + of(u"description"_s, from); }
+
+private slots:
+    void changed(const QDBusMessage &change)
+    {
+        const QVariant value = qvariant_cast<QDBusVariant>(change.arguments().value(3)).variant();
+        QAccessibleInterface *object
+            = QAccessible::accessibleInterface(QAccessible::Id(change.path().section(u'/', -1).toUInt()));
+        if (!object || value.metaType() != QMetaType::fromType<QString>())
+            return;
+        const QString property = change.arguments().value(0).toString();
+        items << Item{
+            object->object(), property == u"accessible-name"_s ? u"name"_s : u"description"_s, value.toString()};
+    }
+
+    void stateChanged(const QDBusMessage &change)
+    {
+        QAccessibleInterface *object
+            = QAccessible::accessibleInterface(QAccessible::Id(change.path().section(u'/', -1).toUInt()));
+        if (change.arguments().value(0).toString() != u"expanded"_s)
+            return;
+        // A tree's item may be gone by now (Qt 6.8 makes its items anew as the tree changes).
+        items << Item{object ? object->object() : nullptr,
+            change.arguments().value(1).toInt() ? u"expanded"_s : u"collapsed"_s,
+            object ? object->text(QAccessible::Name) : QString()};
+    }
+
+private:
+    static void handle(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *object = event->accessibleInterface();
+        if (!s_told || !object)
+            return;
+        switch (event->type()) {
+        case QAccessible::NameChanged:
+            s_told->items << Item{object->object(), u"name"_s, object->text(QAccessible::Name)};
+            break;
+        case QAccessible::DescriptionChanged:
+            s_told->items << Item{object->object(), u"description"_s, object->text(QAccessible::Description)};
+            break;
+        case QAccessible::Focus:
+            s_told->items << Item{object->object(), u"focus"_s, object->text(QAccessible::Name)};
+            break;
+        case QAccessible::StateChanged:
+            // A tree's item, which has no object of its own.
+            if (static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().expanded)
+                s_told->items << Item{object->object(), object->state().expanded ? u"expanded"_s : u"collapsed"_s,
+                    object->text(QAccessible::Name)};
+            break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement:
+            s_told->items << Item{
+                object->object(), u"said"_s, static_cast<QAccessibleAnnouncementEvent *>(event)->message()};
+            break;
+#endif
+        default:
+            break;
+        }
+    }
+
+    static inline Told *s_told = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    QDBusConnection m_bus{QString()};
+};
 
 } // namespace
 
@@ -156,6 +286,12 @@ private slots:
     void theMessageWindow();
     void undoAndTheKeyToReadAgain();
     void theMenuIsReadEachTimeItOpens();
+    void keysThatSayWhatTheyDid();
+    void aNewLanguageIsSaid();
+    void listsSayTheirCurrentItem();
+    void theMapsItemsSayTheirLevel();
+    void theMenuSaysItsEntriesAndStates();
+    void everythingSaysItsLanguage();
     void placesInTheScreensPixels();
 };
 
@@ -422,8 +558,8 @@ void TestAccessibility::theMessageWindow()
 }
 
 // Undo puts a passage back as a choice brings one, described on the first option
-// with the focus on it; R (К in the Russian layout) gives the passage again, as a
-// new description of the option with the focus. With nothing listening, nothing is described.
+// with the focus on it; R (К in the Russian layout) gives the passage again from the option
+// with the focus, and no option's description changes. With nothing listening, nothing is described.
 void TestAccessibility::undoAndTheKeyToReadAgain()
 {
     CompanionGame game;
@@ -443,17 +579,244 @@ void TestAccessibility::undoAndTheKeyToReadAgain()
     const Choices chosen(game);
     PaneChanges::described.clear();
     const QStringList lines = game.lines();
+    QStringList before;
+    for (WrapButton *option : options)
+        before << accessible(option)->text(QAccessible::Description);
     pressKeys(u"R"_s);
     QKeyEvent ka(QEvent::KeyPress, 0x41a, Qt::NoModifier, u"к"_s); // К, as the Russian layout gives it
     QApplication::sendEvent(game.focus(), &ka);
-    const QString passage = listening ? game.form->Memo1->toPlainText() : QString();
-    QCOMPARE(accessible(options[2])->text(QAccessible::Description), passage);
-    QCOMPARE(accessible(options.first())->text(QAccessible::Description), QString());
-    // Each time the description is cleared and given again, so that it is news.
-    QCOMPARE(PaneChanges::described,
-        listening ? QList<QObject *>({options.first(), options[2], options[2], options[2]}) : QList<QObject *>());
+    // The passage is said from the focused option, which, as every other, keeps its description.
+    for (qsizetype i = 0; i < options.size(); ++i)
+        QCOMPARE(accessible(options[i])->text(QAccessible::Description), before[i]);
+    QCOMPARE(PaneChanges::described, QList<QObject *>());
     QCOMPARE(chosen.names, QStringList());
     QCOMPARE(game.lines(), lines);
+}
+
+// R says the passage from the option with the focus and leaves every option's description as
+// it was; a digit with no option and undo with nothing to undo say so (and ring the bell).
+// Only a screen reader is told (tst_accessibility_atspi).
+void TestAccessibility::keysThatSayWhatTheyDid()
+{
+    if (!QAccessible::isActive())
+        QSKIP("Only a screen reader is told: run under tests/atspi-session.sh");
+    CompanionGame game;
+    QTRY_VERIFY(game.focus());
+    const QList<WrapButton *> options = inReadingOrder(game);
+    const QString passage = game.form->Memo1->toPlainText();
+    pressKeys(u"Down Down"_s);
+    Told told;
+    QStringList before;
+    for (WrapButton *option : options)
+        before << accessible(option)->text(QAccessible::Description);
+    pressKeys(u"R"_s);
+    QTRY_COMPARE(told.saidBy(options[2]).value(0), passage);
+    for (qsizetype i = 0; i < options.size(); ++i)
+        QCOMPARE(accessible(options[i])->text(QAccessible::Description), before[i]);
+    // On the option that carries the passage, R says it as the focus did: once.
+    pressKeys(u"Up Up"_s);
+    told.items.clear();
+    pressKeys(u"R"_s);
+    QTRY_COMPARE(told.saidBy(options[0]), QStringList{passage});
+    QTest::qWait(100);
+    QCOMPARE(told.saidBy(options[0]), QStringList{passage});
+
+    const struct
+    {
+        const char *keys;
+        QString said;
+    } nothingToDo[] = {{"9", u"Нет такого варианта"_s}, {"Ctrl+Z", u"Нечего отменять"_s},
+        {"Backspace", u"Нечего отменять"_s}, {"Ctrl+Y", u"Нечего повторять"_s}};
+    for (const auto &[keys, said] : nothingToDo) {
+        told.items.clear();
+        pressKeys(QString::fromLatin1(keys));
+        QTRY_VERIFY2(told.saidBy(options[0]).contains(said), keys);
+        QCOMPARE(game.form->Memo1->toPlainText(), passage);
+    }
+}
+
+// Ctrl+L: the focused option's new caption, then the passage in the new language, and the
+// other options' new captions too (a screen reader keeps them).
+void TestAccessibility::aNewLanguageIsSaid()
+{
+    if (!QAccessible::isActive())
+        QSKIP("Only a screen reader is told: run under tests/atspi-session.sh");
+    CompanionGame game;
+    const QList<WrapButton *> options = inReadingOrder(game);
+    for (const int at : {1, 0}) {
+        options[at]->setFocus();
+        QTRY_COMPARE(game.focus(), options[at]);
+        Told told;
+        pressKeys(u"Ctrl+L"_s);
+        QTRY_VERIFY(told.saidBy(options[at]).contains(game.form->Memo1->toPlainText()));
+        QVERIFY(game.form->Memo1->toPlainText().startsWith(u"Let's begin"_s));
+        for (WrapButton *option : options)
+            QCOMPARE(told.of(u"name"_s, option).value(0), option->caption());
+        // The name before the passage.
+        const auto first = [&](const QString &kind) {
+            for (qsizetype i = 0; i < told.items.size(); ++i) {
+                if (told.items[i].from == options[at] && told.items[i].kind.startsWith(kind))
+                    return i;
+            }
+            return qsizetype(-1);
+        };
+        QVERIFY(first(u"name"_s) < std::max(first(u"said"_s), first(u"description"_s)));
+        // Back by the key, which the record remembers for the next game.
+        pressKeys(u"Ctrl+L"_s);
+        QTRY_VERIFY(game.form->Memo1->toPlainText().startsWith(u"Начнем"_s));
+    }
+}
+
+// The endings book and the map's list read their current item each time they take the
+// focus; the map's tree tells its item's expanding and collapsing; its picture names the
+// scene it shows.
+void TestAccessibility::listsSayTheirCurrentItem()
+{
+    if (!QAccessible::isActive())
+        QSKIP("Only a screen reader is told: run under tests/atspi-session.sh");
+    CompanionGame game;
+    Told told;
+    QStringList bookSaid;
+    MessageAnswer book([&](QWidget *window) {
+        auto *list = window->findChild<QListWidget *>();
+        QTRY_VERIFY(!told.items.isEmpty() && told.items.last().kind == u"focus"_s
+            && told.items.last().text == list->currentItem()->text());
+        bookSaid << told.items.last().text;
+        window->close();
+    });
+    pressKeys(u"Ctrl+H"_s);
+    QTRY_COMPARE(bookSaid.size(), 1);
+    QVERIFY(bookSaid.first().startsWith(u"1. "_s));
+    game.form->activateWindow();
+    QTRY_VERIFY(game.form->isActiveWindow());
+
+    pressKeys(u"Ctrl+M"_s);
+    QWidget *map = nullptr;
+    QTRY_VERIFY((map = QApplication::activeWindow()) && map->objectName() == u"MapWindow"_s);
+    auto *tree = map->findChild<QTreeView *>(u"MapList"_s);
+    QTRY_VERIFY(!told.items.isEmpty() && told.items.last().kind == u"focus"_s
+        && told.items.last().text == tree->currentIndex().data().toString());
+    QVERIFY(told.items.last().text.contains(u"(вы здесь)"_s));
+    const QString current = told.items.last().text;
+    told.items.clear();
+    pressKeys(u"Left Right"_s);
+    // Of the item; Qt tells the tree itself too.
+    const auto expanding = [&told, tree] {
+        QStringList kinds;
+        for (const Told::Item &item : told.items) {
+            if ((item.kind == u"collapsed"_s || item.kind == u"expanded"_s) && item.from != tree)
+                kinds << item.kind;
+        }
+        return kinds;
+    };
+    QTRY_COMPARE(expanding(), (QStringList{u"collapsed"_s, u"expanded"_s}));
+    for (const Told::Item &item : std::as_const(told.items)) {
+        if (item.kind != u"focus"_s && item.from != tree && !item.text.isEmpty())
+            QCOMPARE(item.text, current);
+    }
+    const QString picture = map->findChild<QWidget *>(u"MapView"_s)->accessibleDescription();
+    QVERIFY2(tree->currentIndex().data().toString().startsWith(picture), qPrintable(picture));
+    map->close();
+}
+
+// The map's list is a tree of scenes and their exits: each item says its level (Qt's AT-SPI
+// bridge gives none of a tree's own), as a screen reader says a tree's.
+void TestAccessibility::theMapsItemsSayTheirLevel()
+{
+    CompanionGame game;
+    QVERIFY(game.play({"Button0Var4"}));
+    pressKeys(u"Ctrl+M"_s);
+    QWidget *map = nullptr;
+    QTRY_VERIFY((map = QApplication::activeWindow()) && map->objectName() == u"MapWindow"_s);
+    auto *tree = map->findChild<QTreeView *>(u"MapList"_s);
+    QAccessibleTableInterface *cells = accessible(tree)->tableInterface();
+    QStringList levels;
+    QStringList expected;
+    QModelIndex shown = tree->model()->index(0, 0);
+    for (int row = 0; row < cells->rowCount(); ++row, shown = tree->indexBelow(shown)) {
+        levels << cells->cellAt(row, 0)->text(QAccessible::Description);
+        expected << (shown.parent().isValid() ? u"уровень 2"_s : u"уровень 1"_s);
+    }
+    QCOMPARE(levels, expected);
+    QVERIFY(levels.contains(u"уровень 2"_s)); // the scene the player is in shows its exits
+    map->close();
+}
+
+// The menu from the keys opens on its first entry, and an entry that is turned on and off
+// says its state, on and off, in its name; choosing it says the new state.
+void TestAccessibility::theMenuSaysItsEntriesAndStates()
+{
+    CompanionGame game;
+    QStringList names;
+    QString active;
+    QString firstEntry;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->activeAction())
+            return;
+        poll.stop();
+        active = menu->activeAction()->text();
+        // (The continuation's entry is enabled once the record is read, which may come while
+        // the menu is open.)
+        for (QAction *entry : menu->actions()) {
+            if (entry->isEnabled() && !entry->isSeparator() && entry != game.companion->continueAction) {
+                firstEntry = entry->text();
+                break;
+            }
+        }
+        if (menu->activeAction() == game.companion->continueAction)
+            firstEntry = active;
+        QAccessibleInterface *list = accessible(menu);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *entry = list->child(i);
+            QCOMPARE(list->indexOfChild(entry), i);
+            if (entry->role() == QAccessible::MenuItem)
+                names << entry->text(QAccessible::Name);
+        }
+        menu->close();
+    });
+    for (const bool on : {false, true}) {
+        game.companion->endings()->markAction->setChecked(on);
+        names.clear();
+        poll.start();
+        pressKeys(u"Shift+F10"_s);
+        QTRY_VERIFY(!poll.isActive());
+        QCOMPARE(active, firstEntry); // the first entry that can be chosen
+        QVERIFY2(names.contains(
+                     on ? u"Отмечать пройденные варианты: включено"_s : u"Отмечать пройденные варианты: выключено"_s),
+            qPrintable(names.join(u", "_s)));
+        QVERIFY(names.contains(u"Выход"_s));
+        game.form->activateWindow();
+        QTRY_VERIFY(game.form->isActiveWindow());
+    }
+    if (!QAccessible::isActive())
+        return;
+    Told told;
+    game.companion->endings()->markAction->trigger();
+    QTRY_VERIFY(told.saidBy(game.focus()).contains(u"Отмечать пройденные варианты: выключено"_s));
+}
+
+// The pane's text says the game's language, as the application does (AT-SPI's GetLocale).
+void TestAccessibility::everythingSaysItsLanguage()
+{
+    Game game;
+    const auto russianAgain = qScopeGuard([] { setLanguage(*qApp, Language::Russian); });
+    for (const auto &[language, code, locale] : {std::tuple{Language::Russian, u"ru-RU"_s, u"ru_RU"_s},
+             std::tuple{Language::English, u"en-US"_s, u"en_US"_s}}) {
+        setLanguage(*qApp, language);
+        int start = -1;
+        int end = -1;
+        QAccessibleTextInterface *text = accessible(game.form->Memo1)->textInterface();
+        QCOMPARE(text->attributes(3, &start, &end), u"language:"_s + code + u';');
+        QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+        if (onTheAccessibilityBus()) {
+            QCOMPARE(
+                askAbout(accessible(qApp), {u"org.a11y.atspi.Application.GetLocale"_s, u"0"_s}).remove(u"uint32 "_s),
+                u"('"_s + locale + u"',)"_s);
+        }
+    }
 }
 
 // A screen reader reads the game's menu item by item, the last one too, each time it

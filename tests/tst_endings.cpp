@@ -1117,7 +1117,8 @@ void TestEndings::theNewEndingIsAnnounced()
     setLanguage(*qApp, Language::English);
     const auto russianAgain = qScopeGuard([] { setLanguage(*qApp, Language::Russian); });
     QTRY_VERIFY(game.form->Memo1->toPlainText().startsWith(u"You lost."_s)); // once the window has taken it
-    QCOMPARE(description(), listening ? game.form->Memo1->toPlainText() + u"\nNew ending: 3 of 45"_s : QString());
+    // Once the options have their new captions too.
+    QTRY_COMPARE(description(), listening ? game.form->Memo1->toPlainText() + u"\nNew ending: 3 of 45"_s : QString());
 }
 
 // Two games at once: an ending that the other has found and saved is not new, and the count

@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "language.h"
+#include <QAccessible>
 
 #include <QApplication>
 #include <QClipboard>
@@ -191,7 +192,7 @@ void TestWindow::captionsAreLiteral()
     WrapButton *button = game.button(u"Button0Var1"_s);
     button->setCaption(u"Tom & &Jerry"_s);
     QCOMPARE(button->text(), u"Tom & &Jerry"_s);
-    QCOMPARE(button->accessibleName(), u"Tom & &Jerry"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), u"Tom & &Jerry"_s);
     QVERIFY(button->shortcut().isEmpty());
     // Alt+J is no shortcut of the button.
     QTest::keyClick(game.form.get(), Qt::Key_J, Qt::AltModifier);

@@ -2,33 +2,45 @@
 # SPDX-FileCopyrightText: 2026 the Кварбело developers
 # SPDX-License-Identifier: MIT
 #
-# Plays the game from the keyboard with the Orca screen reader listening, and
-# prints what Orca says (from its debug log; no sound is needed). A manual
-# check, not part of the test suite. Needs Debian's orca, openbox and xdotool.
-#   tools/orca-play.sh [KEY...]    keys as xdotool names; by default the full win
-# Example: tools/orca-play.sh Down Down Down space 5 2 2 1 3 1 2 Return
+# Plays the game from the keyboard with the Orca screen reader listening, and prints what
+# Orca says, one message a line with the language it was spoken in (no sound is needed:
+# tests/orca-session.sh gives Orca a speech-dispatcher of its own that only writes down what
+# it is given, on an X server of its own on a free display). A manual check; the suite's is
+# tests/orca-road.sh. Needs Debian's orca, speech-dispatcher, openbox and xdotool
+# (scripts/deps.sh test).
+#   tools/orca-play.sh [--lang ru|en] [KEY...]    keys as xdotool names; by default the full win
+# Example: tools/orca-play.sh --lang en Down Down Down space 5 2 2 1 3 1 2 Return
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+language=ru
+if [[ ${1:-} == --lang ]]; then
+    language=${2:?--lang ru|en}
+    shift 2
+fi
 if [[ -z ${KVARBELO_IN_SESSION:-} ]]; then
-    exec tests/atspi-session.sh "$0" "$@"
+    exec tests/orca-session.sh "$language" "$0" --lang "$language" "$@"
 fi
 (($#)) || set -- 4 5 2 2 1 3 1 2 Return
 
-log=$(mktemp)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$log"' EXIT
-
-openbox >/dev/null 2>&1 & pids+=($!)
-sleep 1
-orca --debug-file="$log" >/dev/null 2>&1 & pids+=($!)
-sleep 6
-"${KVARBELO_BUILD_DIR:-build}/kvarbelo" >/dev/null 2>&1 & pids+=($!)
-sleep 4
-for key in "$@"; do
-    xdotool key "$key"
-    sleep 1.5
-done
+"${KVARBELO_BUILD_DIR:-build}/kvarbelo" --lang "$language" >/dev/null 2>&1 &
+game=$!
+trap 'kill "$game" 2>/dev/null || true' EXIT
+# Waits until Orca has been quiet for a second, at most ten.
+settle() {
+    local lines before=-1 quiet=0
+    for _ in $(seq 100); do
+        lines=$(wc -l <"$KVARBELO_SPEECH_LOG")
+        if ((lines == before)); then quiet=$((quiet + 1)); else quiet=0; before=$lines; fi
+        ((quiet >= 10)) && return
+        sleep 0.1
+    done
+}
 sleep 2
-# An utterance may span lines; each is printed on one, its line breaks as " / ".
-perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)' ?\{/sg) { (my \$u = \$1) =~ s/\n/ \/ /g; print \"\$u\n\" }" "$log"
+settle
+for key in "$@"; do
+    echo "[$key]" >>"$KVARBELO_SPEECH_LOG"
+    xdotool key --clearmodifiers "$key"
+    settle
+done
+sed 's/^\([a-z]*\)\t[^\t]*\t/\1: /' "$KVARBELO_SPEECH_LOG"

@@ -92,6 +92,14 @@
         <source>Всегда продолжать при запуске</source>
         <translation>Always continue at start</translation>
     </message>
+    <message>
+        <source>Нечего отменять</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Нечего повторять</source>
+        <translation>Nothing to redo</translation>
+    </message>
 </context>
 <context>
     <name>Endings</name>
@@ -111,6 +119,14 @@
         <source>уже выбирали</source>
         <extracomment>Said of an option (to a screen reader, and under the pointer) that was chosen here before in some game.</extracomment>
         <translation>chosen before</translation>
+    </message>
+    <message>
+        <source>Отмечать пройденные варианты: включено</source>
+        <translation>Mark Options Already Chosen: on</translation>
+    </message>
+    <message>
+        <source>Отмечать пройденные варианты: выключено</source>
+        <translation>Mark Options Already Chosen: off</translation>
     </message>
 </context>
 <context>
@@ -437,6 +453,7 @@ Ctrl+Q — выход
 Ctrl+L — English: вся игра по-английски (в английской игре эта же клавиша — «Русский»)
 F1 — эта справка; Escape закрывает её
 R (в русской раскладке К) — для программы экранного доступа: прочитать текущий отрывок ещё раз
+Клавиша, которой сейчас нечего делать (цифра, под которой нет варианта; отмена, когда отменять нечего), отвечает звонком, а программе экранного доступа — словом: «Нет такого варианта», «Нечего отменять»
 Shift+F10, клавиша контекстного меню, правая кнопка мыши вне кнопок выбора — меню игры: те же действия и «Отмечать пройденные варианты» — уголок на вариантах, которые вы уже выбирали в любой игре
 Все эти клавиши работают и в русской раскладке.
 
@@ -474,6 +491,7 @@ Ctrl+Q — quit
 Ctrl+L — the whole game in Russian (the menu names it in Russian; in the Russian game the same key is &quot;English&quot;)
 F1 — this help; Escape closes it
 R (the same key in the Russian layout) — for a screen reader: read the current passage again
+A key with nothing to do just now (a digit with no option under it; undo with nothing to undo) answers with the bell, and tells a screen reader in a word: “No such option”, “Nothing to undo”
 Shift+F10, the context menu key, the right mouse button away from the option buttons — the game&apos;s menu: the same actions, and &quot;Mark Options Already Chosen&quot; — a corner mark on the options you have already chosen in any game
 All these keys work in the Russian keyboard layout too.
 
@@ -540,6 +558,25 @@ Escape — close the map</translation>
         <source>%1 (вы здесь)</source>
         <extracomment>The map&apos;s list: the scene the game is in now.</extracomment>
         <translation>%1 (you are here)</translation>
+    </message>
+    <message>
+        <source>уровень 1</source>
+        <translation>level 1</translation>
+    </message>
+    <message>
+        <source>уровень 2</source>
+        <translation>level 2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>%1: включено</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: выключено</source>
+        <translation>%1: off</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1584,10 @@ The game&apos;s name (the magic leg&apos;s too, where a caption or a passage nam
     <message>
         <source>Вася отправился в будущее, чтобы продать свои деньги филателистам и купить крутой комп... во какой Вася коварный. Но машина врезалась в дерево Силы и взорвалась. Васю вынесло в 22961 год и он там попал в зоопарк как живой человек разумный образца 2006 года. Но комп ему все же там поставили. Рядом с зеркалом, между кубиками и бананами.</source>
         <translation>Vasya set off into the future to sell his money to stamp collectors and buy a cool PC... sly old Vasya. But the machine hit the Tree of the Force and blew up. Vasya was flung into the year 22961 and ended up in a zoo as a live Homo sapiens, 2006 model. They did give him a PC, though. Next to the mirror, between the toy blocks and the bananas.</translation>
+    </message>
+    <message>
+        <source>Нет такого варианта</source>
+        <translation>No such option</translation>
     </message>
 </context>
 <context>
