@@ -47,6 +47,7 @@ public:
     // passage that the focus brings, then the companion's notes, one line each.
     void setPassage(const QString &passage);
     void setNotes(const QStringList &notes);
+    const QStringList &notes() const { return m_notes; }
 
 protected:
     void changeEvent(QEvent *event) override;

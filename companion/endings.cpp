@@ -63,8 +63,7 @@ void Endings::followChoice(WrapButton *option, const GameState &scene)
     // An ending shows only the end button, so one shown now is the one this choice reached.
     if (const int ending = scene.ending(); ending >= 0) {
         changed = true;
-        if (m_record.reach(QLatin1String(kEndings[size_t(ending)].id), QDateTime::currentDateTimeUtc())
-            && QAccessible::isActive())
+        if (m_record.reach(QLatin1String(kEndings[size_t(ending)].id), QDateTime::currentDateTimeUtc()))
             m_announced = EndingsBook::found(m_record);
     }
     updateOptions();
@@ -121,7 +120,7 @@ void Endings::updateOptions()
         const bool marked = steps.contains(scene + option->objectName());
         option->setMarked(marked);
         QStringList notes;
-        if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0)
+        if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0 && QAccessible::isActive())
             notes << announcement(m_announced);
         if (marked)
             notes << tr("уже выбирали");
