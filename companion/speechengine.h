@@ -16,12 +16,14 @@ class SpeechEngine
 public:
     virtual ~SpeechEngine() = default;
 
-    // Whether the system has a voice of the language.
-    virtual bool hasVoice(QLocale::Language language) = 0;
-    // Says the text in a voice of the language once what was given before is said.
+    // Says the text in a voice of the language once what was given before is said; where the
+    // system has no voice of the language it says nothing, and tells missingVoice.
     virtual void say(const QString &text, QLocale::Language language) = 0;
     // Stops what is being said, and what waits is never said.
     virtual void stop() = 0;
+
+    // Told on the game's thread.
+    std::function<void(QLocale::Language language)> missingVoice;
 };
 
 // Makes the engine a game speaks through; nullptr: the game has no voice.

@@ -22,6 +22,12 @@
 #include <cstring>
 #include <utility>
 
+#ifdef KVARBELO_ATSPI
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +55,26 @@ QString withoutMnemonic(QString text)
             text.remove(i, 1); // "&&" leaves one '&', which the loop then steps over
     }
     return text;
+}
+
+// Whether the desktop says a screen reader runs: AT-SPI's ScreenReaderEnabled, which Orca sets
+// as it starts. Qt's bridge reads it too, but answers QAccessible::isActive() only once its
+// reply is in, which may be after the voice has begun; this asks, and waits, once.
+bool screenReaderOnTheBus()
+{
+#ifdef KVARBELO_ATSPI
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << u"org.a11y.Status"_s << u"ScreenReaderEnabled"_s;
+    const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
+    return reply.type() == QDBusMessage::ReplyMessage
+        && reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -91,7 +117,7 @@ Voice::~Voice()
 
 bool Voice::isOn() const
 {
-    return m_started && m_choice.value_or(!QAccessible::isActive());
+    return m_started && m_choice.value_or(!m_screenReaderAtStart && !QAccessible::isActive());
 }
 
 void Voice::takeWhatTheRecordRemembers()
@@ -102,6 +128,8 @@ void Voice::takeWhatTheRecordRemembers()
     m_started = true;
     if (!m_choice)
         m_choice = m_record.voice();
+    if (!m_choice && !QAccessible::isActive())
+        m_screenReaderAtStart = screenReaderOnTheBus();
     updateAction();
     if (!isOn())
         return;
@@ -253,34 +281,38 @@ void Voice::say(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    if (!std::exchange(m_engineMade, true) && m_makeEngine)
+    if (!std::exchange(m_engineMade, true) && m_makeEngine) {
         m_engine = m_makeEngine();
+        if (m_engine)
+            m_engine->missingVoice = [this](QLocale::Language language) { tellMissing(language); };
+    }
     if (!m_engine)
         return; // the player's system has asked for no voice (KVARBELO_SPEECH_ENGINE=none)
-    const QLocale::Language language = spokenLanguage();
-    if (!m_engine->hasVoice(language)) {
-        if (!m_warned.contains(language)) {
-            m_warned.insert(language);
-            qWarning("kvarbelo: the system has no %s voice; the game's voice is silent",
-                language == QLocale::English ? "English" : "Russian");
-        }
-        // Shown where the player asked for the voice; where it is only on because no screen
-        // reader runs, a window at every start would greet every player whose system has none.
-        if (m_choice.value_or(false) && !m_told.contains(language)) {
-            m_told.insert(language);
-            auto *box = new QMessageBox(m_window);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowTitle(TForm1::translated(kAppTitle));
-            box->setIcon(QMessageBox::NoIcon);
-            box->setTextFormat(Qt::PlainText);
-            //: The game's voice has no voice of the game's language on this system: in the English
-            //: game, there is no English voice.
-            box->setText(tr("В системе нет голоса для русского языка: голос игры молчит."));
-            box->setStandardButtons(QMessageBox::Ok);
-            box->open();
-        }
-        return;
-    }
     m_saidSinceStop = true;
-    m_engine->say(text, language);
+    m_engine->say(text, spokenLanguage());
+}
+
+void Voice::tellMissing(QLocale::Language language)
+{
+    if (!m_warned.contains(language)) {
+        m_warned.insert(language);
+        qWarning("kvarbelo: the system has no %s voice; the game's voice is silent",
+            language == QLocale::English ? "English" : "Russian");
+    }
+    // Shown where the player asked for the voice; where it is only on because no screen reader
+    // runs, a window at every start would greet every player whose system has none. In the
+    // game's language of the moment, which is the language it has no voice for.
+    if (!m_choice.value_or(false) || m_told.contains(language) || language != spokenLanguage())
+        return;
+    m_told.insert(language);
+    auto *box = new QMessageBox(m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(TForm1::translated(kAppTitle));
+    box->setIcon(QMessageBox::NoIcon);
+    box->setTextFormat(Qt::PlainText);
+    //: The game's voice has no voice of the game's language on this system: in the English
+    //: game, there is no English voice.
+    box->setText(tr("В системе нет голоса для русского языка: голос игры молчит."));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
 }

@@ -65,6 +65,9 @@ private:
     void speakSoon();
     void speak();
     void say(const QString &text);
+    // The system has no voice of the language: said once on the error output, and once in a
+    // window to a player who turned the voice on.
+    void tellMissing(QLocale::Language language);
     // What a control says when it takes the focus.
     static QString spokenName(QWidget *focus);
 
@@ -76,6 +79,7 @@ private:
     bool m_engineMade = false;
     bool m_started = false; // the record has been read
     std::optional<bool> m_choice; // the player's, as first read from the record or made since
+    bool m_screenReaderAtStart = false; // the desktop said one runs as the record was read
     bool m_saidSinceStop = false;
     // The languages it has said it has no voice for: on its error output, and to the player who
     // asked for it.

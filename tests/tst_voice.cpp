@@ -14,6 +14,11 @@
 #include "voice.h"
 
 #include <QAccessible>
+#ifdef KVARBELO_ATSPI
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -281,12 +286,13 @@ void TestVoice::noVoiceForTheLanguage()
     QTest::qWait(50);
     QCOMPARE(speech.take(), QStringList());
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // only on for want of a screen reader: no window
+    // The engine was given the passage, which it could not say; a key stops it all the same.
     pressKeys(u"Down"_s);
     QTest::qWait(20);
-    QCOMPARE(speech.take(), QStringList());
+    QCOMPARE(speech.take(), QStringList{u"stop"_s});
 
     pressKeys(u"Ctrl+L"_s);
-    QTRY_COMPARE(speech.said, (QStringList{u"en: "_s + pane(game), u"en: The year 2000 of any era"_s}));
+    QTRY_COMPARE(speech.said, (QStringList{u"stop"_s, u"en: "_s + pane(game), u"en: The year 2000 of any era"_s}));
     speech.take();
     pressKeys(u"Ctrl+L"_s);
     QTest::qWait(20);
@@ -310,14 +316,28 @@ void TestVoice::noVoiceForTheLanguage()
     pressKeys(u"Down R V V"_s);
     QTest::qWait(50);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(speech.take(), QStringList());
+    const QStringList said = speech.take();
+    QCOMPARE(said.count(u"stop"_s), said.size());
 }
 
-// Under a screen reader (tst_voice_atspi runs this with Qt's bridge on) the voice is off
-// until the player turns it on, and then speaks; without one it is on from the start.
+// Under a screen reader the voice is off until the player turns it on, and then speaks; without
+// one it is on from the start. tst_voice_atspi runs this with Qt's bridge on, and
+// tst_voice_screen_reader on a desktop bus that says a screen reader runs, as Orca has it say.
 void TestVoice::aScreenReaderRunning()
 {
-    const bool listening = QAccessible::isActive();
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QTRY_VERIFY(QAccessible::isActive());
+    const bool onTheBus = qEnvironmentVariableIsSet("KVARBELO_TEST_SCREEN_READER");
+#ifdef KVARBELO_ATSPI
+    if (onTheBus) {
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.freedesktop.DBus.Properties"_s, u"Set"_s);
+        set << u"org.a11y.Status"_s << u"ScreenReaderEnabled"_s << QVariant::fromValue(QDBusVariant(true));
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    }
+#endif
+    const bool listening = QAccessible::isActive() || onTheBus;
     SpeechRecorder speech;
     VoicedGame game;
     QCOMPARE(game.voice().isOn(), !listening);

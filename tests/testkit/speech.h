@@ -39,9 +39,12 @@ private:
         explicit Engine(SpeechRecorder &recorder)
             : m_recorder(recorder)
         { }
-        bool hasVoice(QLocale::Language language) override { return m_recorder.m_voices.contains(language); }
         void say(const QString &text, QLocale::Language language) override
         {
+            if (!m_recorder.m_voices.contains(language)) {
+                missingVoice(language);
+                return;
+            }
             m_recorder.said << QLocale::languageToCode(language) + QStringLiteral(": ") + text;
         }
         void stop() override { m_recorder.said << QStringLiteral("stop"); }
