@@ -4,12 +4,14 @@
 #include "speechengine.h"
 
 #ifdef KVARBELO_TEXTTOSPEECH
+#include <QDeadlineTimer>
 #include <QList>
 #include <QStringList>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -134,17 +136,24 @@ public:
                     missingVoice(language);
             });
         });
-        m_speaker->moveToThread(&m_thread);
+        m_speaker->moveToThread(m_thread.get());
         QObject::connect(
-            &m_thread, &QThread::finished, m_speaker, [speaker = m_speaker] { delete speaker; }, Qt::DirectConnection);
-        m_thread.setObjectName(u"kvarbelo speech"_s);
-        m_thread.start();
+            m_thread.get(), &QThread::finished, m_speaker, [speaker = m_speaker] { delete speaker; },
+            Qt::DirectConnection);
+        m_thread->setObjectName(u"kvarbelo speech"_s);
+        m_thread->start();
     }
 
     ~SystemSpeech() override
     {
-        m_thread.quit();
-        m_thread.wait();
+        m_thread->quit();
+        if (m_thread->wait(QDeadlineTimer(kMostWait)))
+            return;
+        // libspeechd waits for ever on a speech-dispatcher that does not answer (one whose output
+        // module hangs, as an audio device can): the game ends without it, the thread left to
+        // go with the process, as a thread still running may not be destroyed.
+        qWarning("kvarbelo: the speech engine does not answer; the game ends without waiting for it");
+        m_thread.release();
     }
 
     void say(const QString &text, QLocale::Language language) override
@@ -158,8 +167,10 @@ public:
     }
 
 private:
+    static constexpr int kMostWait = 1000; // ms
+
     std::unique_ptr<QObject> m_here;
-    QThread m_thread;
+    std::unique_ptr<QThread> m_thread = std::make_unique<QThread>();
     Speaker *m_speaker; // lives on m_thread, and goes with it
 };
 
