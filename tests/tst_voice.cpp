@@ -170,6 +170,14 @@ void TestVoice::aRoadInEachLanguage()
     pressKeys(u"1"_s);
     QTRY_COMPARE(speech.said, (QStringList{u"stop"_s, in + fled, in + news, in + u"THE END"_s}));
     speech.take();
+    // The news, too, in the other language, and back.
+    pressKeys(u"Ctrl+L"_s);
+    QTRY_COMPARE(speech.said.size(), 4);
+    QCOMPARE(speech.said.at(2), other == u"en"_s ? u"en: New ending: 1 of 45"_s : u"ru: Новая концовка: 1 из 45"_s);
+    speech.take();
+    pressKeys(u"Ctrl+L"_s);
+    QTRY_COMPARE(speech.said, (QStringList{u"stop"_s, in + fled, in + news, in + u"THE END"_s}));
+    speech.take();
     // Nowhere to move: only silence.
     pressKeys(u"Down"_s);
     QTest::qWait(20);
