@@ -14,7 +14,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QItemSelectionModel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -41,6 +44,9 @@ SpeechEngineMaker &maker()
 #endif
     return made;
 }
+
+// Marks a menu whose entries the voice reads.
+constexpr char kVoiced[] = "kvarbeloVoiced";
 
 QLocale::Language spokenLanguage()
 {
@@ -99,9 +105,18 @@ Voice::Voice(TForm1 *window, RecordKeeper &record, const Endings &endings, Speec
     voiceAction->setCheckable(true);
     connect(voiceAction, &QAction::triggered, this, &Voice::turn);
     connect(&m_record, &RecordKeeper::changed, this, &Voice::takeWhatTheRecordRemembers);
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         m_focusPending = true;
         speakSoon();
+        // In a list (the book's, the map's) the focus stays on the list as it moves among its items.
+        disconnect(m_itemWatch);
+        if (auto *view = qobject_cast<QAbstractItemView *>(now); view && view->selectionModel()) {
+            m_itemWatch = connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, view](const QModelIndex &item) {
+                    m_item = item.isValid() ? view->model()->data(item).toString() : QString();
+                    speakSoon();
+                });
+        }
     });
     // Every key and click comes by here first, in every window, to silence what is being said.
     qApp->installEventFilter(this);
@@ -215,6 +230,19 @@ bool Voice::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
             m_message = box->text();
             speakSoon();
+        } else if (auto *dialog = qobject_cast<QDialog *>(watched)) {
+            m_message = dialog->windowTitle(); // the book, the help: then what has the focus in it
+            speakSoon();
+        }
+        // A menu's entries as the keys or the mouse light them up; a menu is made anew each time.
+        if (auto *menu = qobject_cast<QMenu *>(watched); menu && !menu->property(kVoiced).toBool()) {
+            menu->setProperty(kVoiced, true);
+            connect(menu, &QMenu::hovered, this, [this](QAction *action) {
+                m_item = withoutMnemonic(action->text());
+                if (action->isCheckable())
+                    m_item += u", "_s + (action->isChecked() ? tr("включено") : tr("выключено"));
+                speakSoon();
+            });
         }
         break;
     default:
@@ -228,6 +256,7 @@ void Voice::stop()
     m_confirmation.clear();
     m_passagePending = m_newsPending = m_focusPending = false;
     m_message.clear();
+    m_item.clear();
     if (std::exchange(m_saidSinceStop, false) && m_engine)
         m_engine->stop();
 }
@@ -257,8 +286,14 @@ void Voice::speak()
         say(m_endings.news());
     if (!m_message.isEmpty())
         say(std::exchange(m_message, QString()));
-    if (std::exchange(m_focusPending, false))
-        say(spokenName(QApplication::focusWidget()));
+    if (std::exchange(m_focusPending, false)) {
+        QWidget *focus = QApplication::focusWidget();
+        say(spokenName(focus));
+        if (qobject_cast<QAbstractItemView *>(focus))
+            m_item.clear(); // the list's name comes with its item
+    }
+    if (!m_item.isEmpty())
+        say(std::exchange(m_item, QString()));
 }
 
 QString Voice::spokenName(QWidget *focus)

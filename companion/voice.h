@@ -93,5 +93,7 @@ private:
     bool m_newsPending = false;
     QString m_message;
     bool m_focusPending = false;
+    QString m_item; // the list's item or the menu's entry just lit up
+    QMetaObject::Connection m_itemWatch; // the list with the focus, followed item by item
     bool m_speakQueued = false;
 };

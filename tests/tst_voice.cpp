@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QtTest>
@@ -68,6 +69,7 @@ private slots:
     void aRoadInEachLanguage_data();
     void aRoadInEachLanguage();
     void theMessageWindowAndTheQuestion();
+    void theMenuAndTheBook();
     void turnedOnAndOffAndRemembered();
     void noVoiceForTheLanguage();
     void aScreenReaderRunning();
@@ -234,6 +236,65 @@ void TestVoice::theMessageWindowAndTheQuestion()
     });
     pressKeys(u"Ctrl+N"_s);
     QVERIFY(game.sceneId() != u"FormCreate:bread"_s);
+}
+
+// The context menu's entries are read as the keys light them up, a checkable one with its
+// state; the endings book's title, then its list and item, and each item the focus moves to.
+void TestVoice::theMenuAndTheBook()
+{
+    SpeechRecorder speech;
+    VoicedGame game;
+    QTRY_COMPARE(speech.said.size(), 2);
+    speech.take();
+
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        // Down to the voice's own entry, each entry on the way read once it is lit.
+        for (int i = 0; i < 20 && menu->activeAction() != game.voice().voiceAction; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTRY_VERIFY(!speech.said.isEmpty() && speech.said.last() != u"stop"_s);
+            entries << speech.said.last();
+        }
+        menu->close();
+    });
+    poll.start();
+    pressKeys(u"Shift+F10"_s);
+    QVERIFY2(!entries.isEmpty() && entries.last() == u"ru: Голос игры, включено"_s, qPrintable(entries.join(u'\n')));
+    QVERIFY2(
+        entries.contains(u"ru: Новая игра"_s) || entries.contains(u"ru: Концовки…"_s), qPrintable(entries.join(u'\n')));
+    speech.take();
+
+    QStringList book;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window)
+            return;
+        poll.stop();
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        QTRY_VERIFY(!speech.said.isEmpty() && speech.said.last().startsWith(u"ru: Концовки\n"_s));
+        book = speech.take();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(!speech.said.isEmpty() && speech.said.last() != u"stop"_s);
+        book << speech.take();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    poll.start();
+    pressKeys(u"Ctrl+H"_s);
+    QTRY_VERIFY(!poll.isActive());
+    // The key's silence, the window's title, the list with its item; the next item.
+    QCOMPARE(book.size(), 5);
+    QCOMPARE(book.value(0), u"stop"_s);
+    QCOMPARE(book.value(1), u"ru: Концовки"_s);
+    QVERIFY2(book.value(2).startsWith(u"ru: Концовки\n1. ??? ("_s), qPrintable(book.join(u'|')));
+    QCOMPARE(book.value(3), u"stop"_s);
+    QVERIFY2(book.value(4).startsWith(u"ru: 2. ??? ("_s), qPrintable(book.join(u'|')));
 }
 
 // V and its Russian-layout twin М turn the voice off and on; the menu's entry shows it and
