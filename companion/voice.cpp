@@ -239,8 +239,13 @@ bool Voice::eventFilter(QObject *watched, QEvent *event)
             menu->setProperty(kVoiced, true);
             connect(menu, &QMenu::hovered, this, [this](QAction *action) {
                 m_item = withoutMnemonic(action->text());
-                if (action->isCheckable())
-                    m_item += u", "_s + (action->isChecked() ? tr("включено") : tr("выключено"));
+                if (action->isCheckable()) {
+                    //: Said after the name of a menu entry that is ticked.
+                    const QString on = tr("включено");
+                    //: Said after the name of a menu entry that is not ticked.
+                    const QString off = tr("выключено");
+                    m_item += u", "_s + (action->isChecked() ? on : off);
+                }
                 speakSoon();
             });
         }
