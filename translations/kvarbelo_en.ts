@@ -1518,5 +1518,15 @@ Escape — close the map</translation>
         <extracomment>The game&apos;s voice has no voice of the game&apos;s language on this system: in the English game, there is no English voice.</extracomment>
         <translation>There is no English voice on this system: the game&apos;s voice stays silent.</translation>
     </message>
+    <message>
+        <source>включено</source>
+        <extracomment>Said after the name of a menu entry that is ticked.</extracomment>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <extracomment>Said after the name of a menu entry that is not ticked.</extracomment>
+        <translation>not checked</translation>
+    </message>
 </context>
 </TS>
