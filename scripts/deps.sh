@@ -10,6 +10,7 @@
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server, the accessibility bus and
 #                           a client of it from outside (gdbus),
 #                           xdotool, which types on that server's keyboard for the quit test,
+#                           speech-dispatcher, to which the game's voice speaks in its test,
 #                           the font that one test offers in place of the game's, Graphviz, which
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
 #                           and the desktop's icon theme, a window manager (openbox) for the test of
@@ -46,7 +47,7 @@ build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
-    hicolor-icon-theme openbox libglib2.0-bin "${x11_damage[@]}")
+    hicolor-icon-theme openbox libglib2.0-bin speech-dispatcher "${x11_damage[@]}")
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
