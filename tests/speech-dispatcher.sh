@@ -14,6 +14,8 @@ work=$(mktemp -d)
 spd=
 player=
 cleanup() {
+    local status=$?
+    ((status == 0)) || cat "$work/game.err" >&2
     [[ -n $player ]] && kill "$player" 2>/dev/null
     [[ -n $spd ]] && kill "$spd" 2>/dev/null
     wait 2>/dev/null || true
@@ -91,6 +93,18 @@ heard ru "THE END"
 if grep -aqE "^en .*(Убежать|Именно такой вопрос|Новая концовка)" "$said" || grep -aqE "^ru .*(Run away|That very question)" "$said"; then
     echo "a text said in the other language's voice:" >&2
     cat "$said" >&2
+    exit 1
+fi
+# Ctrl+Q ends it, the engine's thread with it, and nothing is left behind (under the sanitizers,
+# nothing leaked).
+# (The window may be gone before the keys are let go, which xdotool takes for an error.)
+xdotool key --window "$window" ctrl+q 2>/dev/null || true
+status=0
+wait "$player" || status=$?
+player=
+if ((status != 0)); then
+    cat "$work/game.err" >&2
+    echo "the game ended with status $status" >&2
     exit 1
 fi
 echo "heard $(wc -l <"$said") lines, in Russian and English as the game showed them"
