@@ -180,6 +180,14 @@ void TestVoice::aRoadInEachLanguage()
     pressKeys(u"Ctrl+L"_s);
     QTRY_COMPARE(speech.said, (QStringList{u"stop"_s, in + fled, in + news, in + u"THE END"_s}));
     speech.take();
+    // Undone, the scene before it, its passage and first option; redone, the ending without its
+    // news, which was the choice's.
+    pressKeys(u"Ctrl+Z"_s);
+    QTRY_COMPARE(speech.said, (QStringList{u"stop"_s, in + scene, in + runAway}));
+    speech.take();
+    pressKeys(u"Ctrl+Y"_s);
+    QTRY_COMPARE(speech.said, (QStringList{u"stop"_s, in + fled, in + u"THE END"_s}));
+    speech.take();
     // Nowhere to move: only silence.
     pressKeys(u"Down"_s);
     QTest::qWait(20);
