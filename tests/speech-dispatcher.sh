@@ -16,8 +16,8 @@ player=
 cleanup() {
     local status=$?
     ((status == 0)) || cat "$work/game.err" >&2
-    [[ -n $player ]] && kill "$player" 2>/dev/null
-    [[ -n $spd ]] && kill "$spd" 2>/dev/null
+    if [[ -n $player ]]; then kill "$player" 2>/dev/null || true; fi
+    if [[ -n $spd ]]; then kill "$spd" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
