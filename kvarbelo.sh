@@ -59,8 +59,66 @@ jobs=$(nproc 2>/dev/null || echo 2)
 source scripts/step.sh
 
 # Installs what the purpose needs from Debian, one line a step; apt's output goes to build/apt.log.
+# Where it installed something, the command that removes it again is the last line this script
+# says (say_removal), before the game starts or once the command is done.
+deps_note=
 deps() {
-    KVARBELO_FRONT="$0 $command" KVARBELO_APT_LOG="${KVARBELO_BUILD_DIR:-build}/apt.log" scripts/deps.sh "$@"
+    [[ -n $deps_note ]] || deps_note=$(mktemp)
+    KVARBELO_FRONT="$0 $command" KVARBELO_APT_LOG="${KVARBELO_BUILD_DIR:-build}/apt.log" KVARBELO_DEPS_NOTE=$deps_note \
+        scripts/deps.sh "$@"
+}
+say_removal() {
+    [[ -n $deps_note ]] || return 0
+    [[ ! -s $deps_note ]] || cat "$deps_note" >&2
+    rm -f "$deps_note"
+    deps_note=
+}
+trap say_removal EXIT
+
+# The tests' caches, settings and runtime folders (dconf's, the accessibility bus's, openbox's)
+# in a scratch folder, never the player's home; it goes when the script ends.
+scratch_home() {
+    local scratch
+    scratch=$(mktemp -d)
+    trap 'say_removal; rm -rf "'"$scratch"'"' EXIT
+    mkdir -m 0700 "$scratch"/{cache,config,data,state,runtime}
+    export XDG_CACHE_HOME=$scratch/cache XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
+        XDG_STATE_HOME=$scratch/state XDG_RUNTIME_DIR=$scratch/runtime
+}
+
+# ctest, and whenever it has been silent for 15 s, one line naming the tests still running. A
+# line that ctest has begun (a test's name, run alone, before its result) is shown as it comes.
+ctest_saying() {
+    local line begun='' status
+    local -A running=()
+    set +e
+    ctest "$@" | while true; do
+        if IFS= read -r -t 15 line; then
+            printf '%s\n' "$line"
+            line=$begun$line
+            begun=
+            if [[ $line =~ ^\ *Start\ +([0-9]+):\ (.*)$ ]]; then
+                running[${BASH_REMATCH[1]}]="${BASH_REMATCH[2]} $SECONDS"
+            elif [[ $line =~ Test\ +\#([0-9]+):\  ]]; then
+                unset "running[${BASH_REMATCH[1]}]"
+            fi
+        elif (($? > 128)); then
+            if [[ -n $line ]]; then
+                printf '%s' "$line"
+                begun+=$line
+            elif [[ -z $begun && ${#running[@]} -gt 0 ]]; then
+                printf '  ... still running: %s\n' "$(for test in "${running[@]}"; do
+                    printf '%s (%d s), ' "${test% *}" $((SECONDS - ${test##* }))
+                done | sed 's/, $//')"
+            fi
+        else
+            [[ -z $line ]] || printf '%s\n' "$line" # a last line without its newline
+            break
+        fi
+    done
+    status=${PIPESTATUS[0]}
+    set -e
+    return "$status"
 }
 
 # Configures with the tests and benchmarks; a later -D in the arguments wins. CMake's
@@ -123,6 +181,7 @@ case "$command" in
         # Without the tests, which need more than the build does (Graphviz, fonts).
         configure -DBUILD_TESTING=OFF -DKVARBELO_BENCH=OFF
         build kvarbelo
+        say_removal
         exec "$build_dir/kvarbelo"
         ;;
     test)
@@ -136,8 +195,9 @@ case "$command" in
         : >"$story_dir/build.log"
         quietly "$story_dir/build.log" cmake -S story -B "$story_dir" -DKVARBELO_WERROR="$([[ ${CI:-} == true ]] && echo ON || echo OFF)"
         step "$story_dir/build.log" "building the story alone, with no Qt" cmake --build "$story_dir" --parallel "$jobs"
-        ctest --test-dir "$story_dir" --output-on-failure
-        ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
+        scratch_home
+        ctest_saying --test-dir "$story_dir" --output-on-failure
+        ctest_saying --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     package)
         deps package
@@ -164,6 +224,7 @@ case "$command" in
             configure
             build kvarbelo_bench
         fi
+        say_removal
         exec "$build_dir/bench/kvarbelo_bench"
         ;;
     sanitize)
@@ -174,7 +235,8 @@ case "$command" in
         # precompiled header: each file compiled with only what it includes (CMakeLists.txt).
         configure -DKVARBELO_SANITIZE=ON -DKVARBELO_BENCH=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
         build
-        UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
+        scratch_home
+        UBSAN_OPTIONS=print_stacktrace=1 ctest_saying --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
         ;;
     soak)
         # A new walk each time (the suite's is the same every run); KVARBELO_SOAK_SEED replays
@@ -184,6 +246,7 @@ case "$command" in
         deps test
         configure
         build tst_soak
+        scratch_home
         KVARBELO_SOAK_SEED=${KVARBELO_SOAK_SEED:-random} KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-100000} \
             QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1800000} QT_QPA_PLATFORM=offscreen "$build_dir/tests/tst_soak"
         ;;
@@ -193,8 +256,9 @@ case "$command" in
         deps memcheck
         configure
         build
+        scratch_home
         KVARBELO_SOAK_STEPS=${KVARBELO_SOAK_STEPS:-300} QTEST_FUNCTION_TIMEOUT=3600000 \
-            ctest --test-dir "$build_dir" -T memcheck -R '^tst_' -E '_atspi$' --output-on-failure --parallel "$jobs"
+            ctest_saying --test-dir "$build_dir" -T memcheck -R '^tst_' -E '_atspi$' --output-on-failure --parallel "$jobs"
         ;;
     map)
         deps map
@@ -216,6 +280,7 @@ case "$command" in
         if [[ ${2:-} == --serve ]]; then
             port=${KVARBELO_WEB_PORT:-8027}
             echo "the browser edition: http://127.0.0.1:$port/ (Ctrl+C stops the server)" >&2
+            say_removal
             exec python3 -m http.server --bind 127.0.0.1 --directory "$web_dir" "$port"
         fi
         realpath "$web_dir"
@@ -230,6 +295,7 @@ case "$command" in
         deps web-test
         web_build
         step "$build_dir-emscripten/build.log" "installing the benchmark's npm packages" npm ci --prefix web/test --no-audit --no-fund
+        say_removal
         KVARBELO_WEB_DIR="$PWD/$web_dir" exec node web/test/bench.js
         ;;
     windows)

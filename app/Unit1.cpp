@@ -6,6 +6,7 @@
 #include "WrapButton.h"
 #include "accessible.h"
 #include "font.h"
+#include "language.h"
 #include "onscreen.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->verticalScrollBar()->setStyle(paneStyle);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
+    //: The pane that holds the passage, as a screen reader names it.
     Memo1->setAccessibleName(tr("Текст"));
 
     // The buttons are made as their options are first shown (a scene shows at most nine).
@@ -286,11 +288,13 @@ QString TForm1::translated(const char *source)
 void TForm1::showMessage(const char *text)
 {
     MessageBox box(this);
-    box.setWindowTitle(translated(kAppTitle));
     box.setFont(font());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(translated(text));
+    followLanguage(&box, [&box, text] {
+        box.setWindowTitle(translated(kAppTitle));
+        box.setText(translated(text));
+    });
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

@@ -3,12 +3,18 @@
 
 #include "language.h"
 
+#include "story.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <QPointer>
+#include <QWidget>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -78,9 +84,45 @@ void setLanguage(QCoreApplication &application, Language language)
         qtTexts = loaded(application, locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Russian has only its plural forms there: its texts are the sources.
     gameTexts = loaded(application, locale, u"kvarbelo"_s, u":/i18n"_s);
+    // Qt adds the display name to every window's title where the platform shows it ("Карта —
+    // Кварбело"), so it changes with the language, before the windows retitle themselves (the
+    // change of language reaches them as posted events).
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("TForm1", kAppTitle));
 }
 
 Language currentLanguage()
 {
     return current;
+}
+
+namespace {
+
+class LanguageFollower : public QObject
+{
+public:
+    LanguageFollower(QWidget *window, std::function<void()> texts)
+        : QObject(window)
+        , m_texts(std::move(texts))
+    {
+        window->installEventFilter(this);
+        m_texts();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::LanguageChange)
+            m_texts();
+        return false;
+    }
+
+private:
+    const std::function<void()> m_texts;
+};
+
+} // namespace
+
+void followLanguage(QWidget *window, std::function<void()> texts)
+{
+    new LanguageFollower(window, std::move(texts));
 }

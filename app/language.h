@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QCoreApplication;
+class QWidget;
 
 // The game is written in Russian, its source language; every other edition is a
 // translation, carried in the program (translations/kvarbelo_<language>.ts).
@@ -25,6 +27,11 @@ std::optional<Language> languageNamed(const QString &code);
 
 // Shows the game, and Qt's own texts (the pane's context menu, the standard buttons),
 // in the given language from now on; widgets already shown follow at once. The default
-// locale follows too, which is the language assistive technology is told the texts are in.
+// locale follows too, which is the language assistive technology is told the texts are in,
+// and the application's display name, which the platform adds to the windows' titles.
 void setLanguage(QCoreApplication &application, Language language);
 Language currentLanguage();
+
+// For a window whose texts are set by hand (a dialog, a message): sets them now, and again
+// whenever the language changes while it is open, so that it is never half in each.
+void followLanguage(QWidget *window, std::function<void()> texts);

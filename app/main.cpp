@@ -16,68 +16,124 @@
 
 namespace {
 
-const QCommandLineOption kText(QStringLiteral("text"),
-    QStringLiteral("Play on this terminal, with no window: the passages as text, the options numbered. "
-                   "Through a pipe it reads one choice a line and writes a transcript."));
-
-// The game's own options; Qt's (-platform, ...) are the application object's.
-void addOptions(QCommandLineParser &parser, const QCommandLineOption &lang)
+QString commandLineText(const char *source)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Kvarbelo, a comic text quest (Кварбело). Qt's options, such as -platform, work too."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(lang);
-    parser.addOption(kText);
+    return QCoreApplication::translate("CommandLine", source);
 }
 
-// The language of a run: the one asked for, else the system's.
-Language languageOf(QCoreApplication &application, QCommandLineParser &parser, const QCommandLineOption &lang,
-    std::optional<Language> *asked)
+// The game's own options, described in the language of the moment; Qt's (-platform, ...)
+// are the application object's.
+struct GameOptions
 {
-    parser.process(application);
-    *asked = parser.isSet(lang) ? languageNamed(parser.value(lang)) : std::nullopt;
-    return asked->value_or(languageFor(QLocale::system().uiLanguages()));
+    const QCommandLineOption lang{QStringLiteral("lang"),
+        commandLineText(
+            //: --help: the option's value is shown as <язык>, the name below, which this text repeats.
+            QT_TRANSLATE_NOOP("CommandLine",
+                "Играть в этот раз на языке <язык>: ru (русский) или en (английский). Без этого параметра игра "
+                "начинается на языке, в последний раз выбранном в её меню, иначе на первом из языков системы, "
+                "какой в ней есть, иначе по-русски.")),
+        //: --help: the name of --lang's value, shown in angle brackets: --lang <язык>.
+        commandLineText(QT_TRANSLATE_NOOP("CommandLine", "язык"))};
+    const QCommandLineOption text{QStringLiteral("text"),
+        commandLineText(QT_TRANSLATE_NOOP("CommandLine",
+            "Играть в этом терминале, без окна: отрывки текстом, варианты под номерами. Через канал (pipe) "
+            "читает по одному выбору на строку и пишет стенограмму."))};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        //: --help: the line under "Usage:".
+        parser.setApplicationDescription(commandLineText(QT_TRANSLATE_NOOP("CommandLine",
+            "Кварбело (Kvarbelo) — шуточный текстовый квест на русском и английском. Работают и параметры Qt, "
+            "например -platform.")));
+        // Qt's own (--help, --version) are described in the language Qt's texts are in now.
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(lang);
+        parser.addOption(text);
+    }
+};
+
+// The command line as it is, before any application object: Qt's own options unknown here
+// but left alone.
+struct CommandLine
+{
+    QStringList arguments;
+    bool help = false, version = false, text = false;
+    std::optional<QString> lang; // the value given, whether a language or not
+    // The language the command line is answered in, and the run starts in until the record is
+    // read: the one asked for, else the first of the system's that the game has.
+    Language language() const
+    {
+        const std::optional<Language> asked = lang ? languageNamed(*lang) : std::nullopt;
+        return asked.value_or(languageFor(QLocale::system().uiLanguages()));
+    }
+};
+
+CommandLine readCommandLine(int argc, char *argv[])
+{
+    CommandLine line;
+    for (int i = 0; i < argc; ++i)
+        line.arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's single-dash words (-platform, -reverse) are not runs of one-letter options here.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const GameOptions options;
+    options.addTo(parser);
+    (void)parser.parse(line.arguments);
+    line.help = parser.isSet(QStringLiteral("help"));
+    line.version = parser.isSet(QStringLiteral("version"));
+    line.text = parser.isSet(options.text);
+    if (parser.isSet(options.lang))
+        line.lang = parser.value(options.lang);
+    return line;
 }
 
 // --help, --version and a --lang that names no language are answered before any display is
 // opened, as a command-line program answers them, with status 0, 0 and 2: on a machine
 // without one too. Qt parses the command line only once the application object, which opens
-// the display, exists; this reads the arguments as they are, Qt's own unknown here but left
-// alone, and nothing when no such option is there. *text: --text is asked for.
-std::optional<int> answerWithoutDisplay(int argc, char *argv[], const QCommandLineOption &lang, bool *text)
+// the display, exists; the answers are made with one that opens none, in the language of
+// the command line, Qt's own texts too.
+std::optional<int> answerWithoutDisplay(int argc, char *argv[], const CommandLine &line)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    // Qt's single-dash words (-platform, -reverse) are not runs of one-letter options here.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    addOptions(parser, lang);
-    (void)parser.parse(arguments);
-    *text = parser.isSet(kText);
-    if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
-        std::fprintf(
-            stderr, "kvarbelo: unknown language '%s' for --lang: ru or en\n", qUtf8Printable(parser.value(lang)));
-        return 2;
-    }
+    const bool unknownLanguage = line.lang && !languageNamed(*line.lang);
 #ifdef Q_OS_WIN
-    // Windows always has its desktop; Qt answers there, in a message box where the program
-    // has no console to write to.
-    return std::nullopt;
+    // Windows always has its desktop; Qt answers --help and --version there, in a message box
+    // where the program has no console to write to.
+    if (!unknownLanguage)
+        return std::nullopt;
+#else
+    if (!unknownLanguage && !line.help && !line.version)
+        return std::nullopt;
 #endif
-    if (parser.isSet(QStringLiteral("help"))) {
-        // Without the application object, Qt's help cannot know the program's name.
-        std::fputs(
-            qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0))), stdout);
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (line.version && !line.help && !unknownLanguage) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
             qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
-    return std::nullopt;
+    holdStartupMessages();
+    QCoreApplication application(argc, argv);
+    releaseStartupMessages();
+    setLanguage(application, line.language());
+    if (unknownLanguage) {
+        std::fprintf(stderr, "kvarbelo: %s\n",
+            qUtf8Printable(commandLineText(QT_TRANSLATE_NOOP("CommandLine", "нет языка «%1» для --lang: ru или en"))
+                               .arg(*line.lang)));
+        return 2;
+    }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const GameOptions options;
+    options.addTo(parser);
+    (void)parser.parse(line.arguments);
+    std::fputs(qUtf8Printable(parser.helpText()), stdout);
+    return 0;
+}
+
+// The language of the run, as Qt's parse of the command line has it.
+Language languageOf(const QCommandLineParser &parser, const GameOptions &options, std::optional<Language> *asked)
+{
+    *asked = parser.isSet(options.lang) ? languageNamed(parser.value(options.lang)) : std::nullopt;
+    return asked->value_or(languageFor(QLocale::system().uiLanguages()));
 }
 
 } // namespace
@@ -87,37 +143,41 @@ int main(int argc, char *argv[])
     // The data folder's name (~/.local/share/kvarbelo), whatever the program file is called.
     QCoreApplication::setApplicationName(QStringLiteral("kvarbelo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KVARBELO_VERSION));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-        QStringLiteral("Play in <language> for this run: ru (Russian) or en (English). Without it the game starts in "
-                       "the language last chosen from its menu, else in the first of the system's languages that "
-                       "it has, else in Russian."),
-        QStringLiteral("language"));
-    bool text = false;
-    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, lang, &text))
+    matchWithoutTheJitOnMinGW();
+    const CommandLine line = readCommandLine(argc, argv);
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv, line))
         return *answered;
     std::optional<Language> asked;
-    matchWithoutTheJitOnMinGW();
-    if (text) {
+    if (line.text) {
         // Qt's start-up messages as the window's start has them (a C locale's is not one).
         holdStartupMessages();
         QCoreApplication application(argc, argv);
         releaseStartupMessages();
+        setLanguage(application, line.language());
         QCommandLineParser parser;
-        addOptions(parser, lang);
-        setLanguage(application, languageOf(application, parser, lang, &asked));
+        const GameOptions options;
+        options.addTo(parser);
+        parser.process(application);
+        if (const Language language = languageOf(parser, options, &asked); language != currentLanguage())
+            setLanguage(application, language);
         return playOnTerminal(application, asked, stdin, stdout);
     }
 
     drawFontsWithFreeType();
     holdStartupMessages();
+    // As it starts, a locale whose characters are not UTF-8 gets UTF-8 ones (session.cpp).
     QApplication application(argc, argv);
     releaseStartupMessages();
 
-    // Qt has taken its own options (-platform, ...) already; what is left is the game's.
+    // Qt has taken its own options (-platform, ...) already; what is left is the game's, described
+    // in the command line's language (on Windows Qt shows --help itself, here).
+    setLanguage(application, line.language());
     QCommandLineParser parser;
-    addOptions(parser, lang);
-    setLanguage(application, languageOf(application, parser, lang, &asked));
-    QApplication::setApplicationDisplayName(TForm1::translated(kAppTitle));
+    const GameOptions options;
+    options.addTo(parser);
+    parser.process(application);
+    if (const Language language = languageOf(parser, options, &asked); language != currentLanguage())
+        setLanguage(application, language);
     // The id of the installed desktop entry, which gives the window its name and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(KVARBELO_APP_ID));
     quitOnTerminationSignals(application);

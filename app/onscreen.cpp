@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -73,11 +74,9 @@ public:
         const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         if (QGuiApplication::platformName() == u"xcb"_s && x11 && x11->connection()) {
             m_connection = x11->connection();
-            const char name[] = "_NET_FRAME_EXTENTS";
-            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-                m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-            m_frameExtents = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-            std::free(reply);
+            m_frameExtents = atom("_NET_FRAME_EXTENTS");
+            m_moveResizeAtom = atom("_NET_MOVERESIZE_WINDOW");
+            m_moveResize = supported(m_moveResizeAtom);
             QCoreApplication::instance()->installNativeEventFilter(this);
         }
 #endif
@@ -187,8 +186,75 @@ private:
         // Qt shows a window where the widget says, its frame's corner once it is shown.
         if (placing == Placing::Before)
             m_window->move(to);
-        else
+        else if (!askToMove(handle, to))
             handle->setFramePosition(to);
+    }
+
+#ifdef KVARBELO_X11
+    xcb_atom_t atom(const char *name) const
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    // Whether the window manager says it handles the request (_NET_SUPPORTED on the root).
+    bool supported(xcb_atom_t request) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(m_connection,
+            xcb_get_property(m_connection, 0, root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr);
+        bool found = false;
+        if (reply && reply->format == 32) {
+            const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            found = std::find(atoms, atoms + xcb_get_property_value_length(reply) / 4, request)
+                != atoms + xcb_get_property_value_length(reply) / 4;
+        }
+        std::free(reply);
+        return request != XCB_ATOM_NONE && found;
+    }
+#endif
+
+    // Asks the window manager to put the frame's corner at the place, where it takes the
+    // request for that (_NET_MOVERESIZE_WINDOW with the north-west gravity: the frame's
+    // corner is the reference). Configuring the window, as Qt moves it, is not enough: a
+    // window manager may take a move to where the window's contents already are for an
+    // old program's mistake and ignore it. And after placing a window larger than the
+    // screen at its corner, openbox has the frame's corner there in mind while the X
+    // server has the contents there, the title bar above the top; a request for the place
+    // it has in mind changes nothing, so the first asks for a pixel lower.
+    bool askToMove(QWindow *handle, QPoint to) const
+    {
+#ifdef KVARBELO_X11
+        if (!m_connection || !m_moveResize)
+            return false;
+        const qreal scale = handle->devicePixelRatio();
+        const QPoint origin = handle->screen()->geometry().topLeft();
+        const QPoint native = origin + (QPointF(to - origin) * scale).toPoint();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        for (const int lower : {1, 0}) {
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = xcb_window_t(m_window->internalWinId());
+            message.type = m_moveResizeAtom;
+            // The gravity, that x and y are given, and that an application asks.
+            message.data.data32[0] = XCB_GRAVITY_NORTH_WEST | 1 << 8 | 1 << 9 | 1 << 12;
+            message.data.data32[1] = uint32_t(native.x());
+            message.data.data32[2] = uint32_t(native.y() + lower);
+            xcb_send_event(m_connection, 0, root,
+                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                reinterpret_cast<const char *>(&message));
+        }
+        xcb_flush(m_connection);
+        return true;
+#else
+        Q_UNUSED(handle);
+        Q_UNUSED(to);
+        return false;
+#endif
     }
 
     // Where the frame's top-left corner is.
@@ -235,6 +301,8 @@ private:
 #ifdef KVARBELO_X11
     xcb_connection_t *m_connection = nullptr;
     xcb_atom_t m_frameExtents = XCB_ATOM_NONE;
+    xcb_atom_t m_moveResizeAtom = XCB_ATOM_NONE;
+    bool m_moveResize = false;
 #endif
 };
 

@@ -15,9 +15,11 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <unistd.h>
 #endif
 
@@ -143,6 +145,31 @@ protected:
 private:
     QString m_iconName;
 };
+
+#ifdef Q_OS_UNIX
+// Qt's strings meet the C library's as UTF-8 whatever the locale says (QString::toLocal8Bit),
+// but an X11 window's WM_NAME is made from those bytes by Xlib, which reads them in the
+// locale's character set: in the C locale (a fresh Debian's, a chroot's, LC_ALL=C) the title
+// came out as mojibake. Where the character set is another than UTF-8, the character type
+// alone becomes the locale's UTF-8 twin, else C.UTF-8, as Qt does itself from 6.5 on
+// (under those this finds UTF-8 and changes nothing); messages, dates and numbers keep the locale's
+// conventions. Qt sets the locale from the environment as the application object starts,
+// so this runs just after, for every application object, the tests' too.
+void useUtf8Characters()
+{
+    const char *characters = nl_langinfo(CODESET);
+    if (qstricmp(characters, "UTF-8") == 0 || qstricmp(characters, "utf8") == 0)
+        return;
+    QByteArray twin = std::setlocale(LC_CTYPE, nullptr);
+    twin.truncate(twin.indexOf('@') < 0 ? twin.size() : twin.indexOf('@'));
+    twin.truncate(twin.indexOf('.') < 0 ? twin.size() : twin.indexOf('.'));
+    for (const QByteArray &name : {twin + ".UTF-8", QByteArray("C.UTF-8"), QByteArray("C.utf8")}) {
+        if (std::setlocale(LC_CTYPE, name.constData()))
+            return;
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(useUtf8Characters)
+#endif
 
 } // namespace
 

@@ -321,9 +321,12 @@ private:
         say(QString());
         for (const char *line : {
                  QT_TRANSLATE_NOOP("Terminal", "Цифра: выбрать вариант с этим номером."),
+                 //: The terminal's help: the letters are what the player types (in the Russian layout г and к also do).
                  QT_TRANSLATE_NOOP("Terminal", "u: отменить, r: повторить."),
+                 //: The terminal's help: the letter is what the player types.
                  QT_TRANSLATE_NOOP("Terminal", "e: найденные концовки."),
                  QT_TRANSLATE_NOOP("Terminal", "c: продолжить с того места, где вы оставили прошлую игру."),
+                 //: The terminal's help: the letters are what the player types.
                  QT_TRANSLATE_NOOP("Terminal", "?: эта справка; q или конец ввода: выход."),
              })
             paragraph(tr(line));

@@ -202,8 +202,14 @@ void Companion::newGame()
         return;
     // Mid-play, a slip of the fingers would lose the play: ask first. At an ending nothing is lost.
     if (!m_current.ended()) {
-        if (!askQuestion(m_window, TForm1::translated(kAppTitle), tr("Начать заново?"),
-                {tr("Да"), QMessageBox::YesRole}, {tr("Нет"), QMessageBox::NoRole}, true))
+        const auto texts = [] {
+            return QuestionTexts{TForm1::translated(kAppTitle), tr("Начать заново?"),
+                //: A question's answer button: yes, start again (or continue).
+                tr("Да"),
+                //: A question's answer button: no, go on with the game in play.
+                tr("Нет")};
+        };
+        if (!askQuestion(m_window, texts, QMessageBox::YesRole, QMessageBox::NoRole, true))
             return;
     }
     startAfresh();
@@ -214,10 +220,12 @@ void Companion::continueWhereLeftOff()
     if (!m_offered)
         return;
     // Mid-play, the game now in play would be lost: ask first. At an ending nothing is lost.
+    const auto texts = [] {
+        return QuestionTexts{TForm1::translated(kAppTitle),
+            tr("Продолжить с того же места? Нынешняя игра будет прервана."), tr("Да"), tr("Нет")};
+    };
     if (m_current != m_opening && !m_current.ended()
-        && !askQuestion(m_window, TForm1::translated(kAppTitle),
-            tr("Продолжить с того же места? Нынешняя игра будет прервана."), {tr("Да"), QMessageBox::YesRole},
-            {tr("Нет"), QMessageBox::NoRole}, true))
+        && !askQuestion(m_window, texts, QMessageBox::YesRole, QMessageBox::NoRole, true))
         return;
     const Continuation left = *std::exchange(m_offered, std::nullopt);
     m_history.clear();
@@ -263,7 +271,9 @@ void Companion::updateActions()
 
 void Companion::retranslate()
 {
+    //: A menu entry: take back the last choice.
     undoAction->setText(tr("Отменить"));
+    //: A menu entry: make again a choice taken back.
     redoAction->setText(tr("Повторить"));
     newGameAction->setText(tr("Новая игра"));
     continueAction->setText(tr("Продолжить с того же места"));
@@ -272,7 +282,9 @@ void Companion::retranslate()
     languageAction->setText(tr("English"));
     helpAction->setText(tr("Справка"));
     quitAction->setText(tr("Выход"));
+    //: A menu entry for screen reader users: the passage is read out once more.
     rereadAction->setText(tr("Прочитать снова"));
+    //: The entry (Shift+F10) that opens the game's menu, as a screen reader names it.
     menuAction->setText(tr("Меню"));
     m_endings->retranslate();
     m_map->retranslate();

@@ -30,7 +30,10 @@ Endings::Endings(TForm1 *window, RecordKeeper &record)
     markAction->setCheckable(true);
     connect(markAction, &QAction::toggled, this, &Endings::setMarking);
 
-    connect(&m_record, &RecordKeeper::changed, this, &Endings::updateOptions);
+    connect(&m_record, &RecordKeeper::changed, this, [this] {
+        takeTheFirstRead();
+        updateOptions();
+    });
     // Nothing is read while the game starts: the record once the window is on the screen.
     if (window->isVisible())
         QTimer::singleShot(0, &m_record, &RecordKeeper::load);
@@ -59,12 +62,20 @@ bool Endings::eventFilter(QObject *watched, QEvent *event)
 void Endings::followChoice(WrapButton *option, const GameState &scene)
 {
     m_announced = 0;
+    m_unconfirmed.clear();
     bool changed = m_record.press(option->objectName());
     // An ending shows only the end button, so one shown now is the one this choice reached.
     if (const int ending = scene.ending(); ending >= 0) {
         changed = true;
-        if (m_record.reach(QLatin1String(kEndings[size_t(ending)].id), QDateTime::currentDateTimeUtc()))
+        const QString id = QLatin1String(kEndings[size_t(ending)].id);
+        const bool firstTime = m_record.reach(id, QDateTime::currentDateTimeUtc());
+        if (!m_record.isLoaded()) {
+            // Only this game's endings are known yet: whether it is new is told once the file is read.
+            ++m_reachedUnread[id];
+            m_unconfirmed = id;
+        } else if (firstTime) {
             m_announced = EndingsBook::found(m_record);
+        }
     }
     updateOptions();
     if (changed)
@@ -79,7 +90,19 @@ void Endings::saveSoon()
 void Endings::followRestore()
 {
     m_announced = 0;
+    m_unconfirmed.clear();
     updateOptions();
+}
+
+void Endings::takeTheFirstRead()
+{
+    if (!m_record.isLoaded() || m_reachedUnread.isEmpty())
+        return;
+    // The ending shown is new if the file had none of it: all that the record counts are this game's.
+    if (!m_unconfirmed.isEmpty() && m_record.ending(m_unconfirmed).times == m_reachedUnread.value(m_unconfirmed))
+        m_announced = EndingsBook::found(m_record);
+    m_unconfirmed.clear();
+    m_reachedUnread.clear();
 }
 
 void Endings::showBook()
@@ -123,6 +146,7 @@ void Endings::updateOptions()
         if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0 && QAccessible::isActive())
             notes << announcement(m_announced);
         if (marked)
+            //: Said of an option (to a screen reader, and under the pointer) that was chosen here before in some game.
             notes << tr("уже выбирали");
         option->setNotes(notes);
     }

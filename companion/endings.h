@@ -5,7 +5,9 @@
 
 #include "recordkeeper.h"
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 class QAction;
 struct GameState;
@@ -51,6 +53,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Once the record has first been read: whether the ending reached before is new.
+    void takeTheFirstRead();
     void setMarking(bool on);
     // The marks and the notes of every option, and the menu's mark entry, as the record has them.
     void updateOptions();
@@ -60,5 +64,9 @@ private:
     // While a new ending shows, the count of endings it announces (0: none), so that the end
     // button's note for a screen reader, and the game's voice, say it in the language of the moment.
     int m_announced = 0;
+    // Before the record has been read: how often this game has reached each ending, and the
+    // ending shown, which is announced once the file tells whether it is new.
+    QHash<QString, int> m_reachedUnread;
+    QString m_unconfirmed;
     bool m_notesShown = false; // updateOptions() has read the record
 };

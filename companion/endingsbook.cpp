@@ -8,6 +8,7 @@
 #include "recordkeeper.h"
 
 #include "font.h"
+#include "language.h"
 #include "onscreen.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,6 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     : QDialog(parent)
     , m_record(record)
 {
-    setWindowTitle(tr("Концовки"));
     setFont(gameFont());
     setModal(true);
 
@@ -51,12 +51,11 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     m_notKept->setTextFormat(Qt::PlainText);
     m_notKept->setWordWrap(true);
     m_list = new QListWidget(this);
-    m_list->setAccessibleName(tr("Концовки"));
     // A line that wraps (the full win's, a narrow book's) is as high as its lines.
     m_list->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    m_forget = buttons->addButton(tr("Забыть найденные концовки…"), QDialogButtonBox::ResetRole);
+    m_forget = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_forget, &QPushButton::clicked, this, &EndingsBook::askToForget);
 
@@ -68,7 +67,12 @@ EndingsBook::EndingsBook(RecordKeeper &record, QWidget *parent)
     resize(600, 520);
     keepOnScreen(this, OnScreen::MoveAndShrink);
 
-    fill();
+    followLanguage(this, [this] {
+        setWindowTitle(tr("Концовки"));
+        m_list->setAccessibleName(tr("Концовки"));
+        m_forget->setText(tr("Забыть найденные концовки…"));
+        fill();
+    });
     // What another game has found meanwhile, too, once the worker has read it.
     connect(&m_record, &RecordKeeper::changed, this, &EndingsBook::fill);
     m_record.refresh();
@@ -85,18 +89,27 @@ QString EndingsBook::line(int index, const RecordView &record)
 {
     const EndingEntry &entry = kEndings[index];
     const EndingsRecord::Ending ending = record.ending(QLatin1String(entry.id));
-    const QString number = QString::number(index + 1) + u". "_s;
-    const QString win = entry.fullWin ? tr(" — полная победа") : QString();
-    if (ending.times == 0)
-        return number + u"??? ("_s + translate(entry.chapter) + u')' + win;
+    const QString number = QString::number(index + 1);
+    if (ending.times == 0) {
+        //: An ending not found yet, its title hidden: its number in the book, then its chapter.
+        const QString hidden = tr("%1. ??? (%2)");
+        //: The full win, not found yet, its title hidden: its number in the book, then its chapter.
+        const QString hiddenWin = tr("%1. ??? (%2) — полная победа");
+        return (entry.fullWin ? hiddenWin : hidden).arg(number, translate(entry.chapter));
+    }
     //: The date and time an ending was first reached, as QDateTime::toString() reads them.
     const QString format = tr("dd.MM.yyyy HH:mm");
     // A plural form may say the count in words (English "once"): it is put in where the form
     // has a %1, and arg() would warn of a form without one.
-    const QString times
-        = tr("%1 раз", nullptr, pluralCount(ending.times)).replace(u"%1"_s, QString::number(ending.times));
-    return number + translate(entry.title) + win + u" — "_s + times + tr(", впервые ")
-        + ending.first.toLocalTime().toString(format);
+    //: How often an ending has been reached, for a line of the book; a form may say it in words (English "once").
+    QString times = tr("%1 раз", nullptr, pluralCount(ending.times));
+    times.replace(u"%1"_s, QString::number(ending.times));
+    //: An ending found: its number in the book, its title, how often it was reached ("3 раза"), when first.
+    const QString found = tr("%1. %2 — %3, впервые %4");
+    //: The full win found: its number in the book, its title, how often it was reached ("3 раза"), when first.
+    const QString foundWin = tr("%1. %2 — полная победа — %3, впервые %4");
+    return (entry.fullWin ? foundWin : found)
+        .arg(number, translate(entry.title), times, ending.first.toLocalTime().toString(format));
 }
 
 void EndingsBook::fill()
@@ -115,8 +128,11 @@ void EndingsBook::fill()
 
 void EndingsBook::askToForget()
 {
-    if (!askQuestion(this, windowTitle(), tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."),
-            {tr("Забыть"), QMessageBox::DestructiveRole}, {tr("Отмена"), QMessageBox::RejectRole}, false))
+    const auto texts = [] {
+        return QuestionTexts{tr("Концовки"),
+            tr("Забыть все найденные концовки и пройденные варианты? Этого не вернуть."), tr("Забыть"), tr("Отмена")};
+    };
+    if (!askQuestion(this, texts, QMessageBox::DestructiveRole, QMessageBox::RejectRole, false))
         return;
     m_record.forget();
     m_record.save();

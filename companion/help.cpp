@@ -4,6 +4,7 @@
 #include "help.h"
 
 #include "Unit1.h"
+#include "language.h"
 #include "onscreen.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,6 @@ void showHelpWindow(QWidget *window)
     auto *help = new QDialog(window);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->setObjectName(u"Help"_s);
-    help->setWindowTitle(QCoreApplication::translate("Help", "Справка — %1").arg(TForm1::translated(kAppTitle)));
     help->setModal(true);
 
     auto *text = new QPlainTextEdit(help);
@@ -74,13 +74,17 @@ void showHelpWindow(QWidget *window)
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setTabChangesFocus(true);
-    text->setAccessibleName(QCoreApplication::translate("Help", "Справка"));
-    text->setPlainText(QCoreApplication::translate("Help", kHelp));
 
     auto *buttons = new QDialogButtonBox(help);
-    QPushButton *close
-        = buttons->addButton(QCoreApplication::translate("Help", "Закрыть"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     close->setAutoDefault(false);
+    followLanguage(help, [help, text, close] {
+        //: The help window's title; %1 is the game's name.
+        help->setWindowTitle(QCoreApplication::translate("Help", "Справка — %1").arg(TForm1::translated(kAppTitle)));
+        text->setAccessibleName(QCoreApplication::translate("Help", "Справка"));
+        text->setPlainText(QCoreApplication::translate("Help", kHelp));
+        close->setText(QCoreApplication::translate("Help", "Закрыть"));
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(help);

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -82,6 +83,34 @@ QGraphicsSimpleTextItem *centredText(const QString &text, const QFont &font, con
     item->setPos(centre - QPointF(bounds.width(), bounds.height()) * item->scale() / 2);
     return item;
 }
+
+// QTreeView measures a row without the width it is drawn at, so a label that wraps keeps one
+// line's height and is cut. This measures each at its column's width less its depth's
+// indentation, as the row is drawn, and has the rows measured again when that width changes.
+class WrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappingDelegate(QTreeView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+        connect(view->header(), &QHeaderView::sectionResized, this, [this] { emit sizeHintChanged({}); });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        int depth = m_view->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            ++depth;
+        QStyleOptionViewItem measured = option;
+        measured.rect.setSize(
+            {std::max(1, m_view->header()->sectionSize(index.column()) - depth * m_view->indentation()), 1});
+        return QStyledItemDelegate::sizeHint(measured, index);
+    }
+
+private:
+    QTreeView *const m_view;
+};
 
 } // namespace
 
@@ -155,12 +184,19 @@ MapWindow::MapWindow(const StoryLayout &layout, QWidget *parent)
     m_model = new QStandardItemModel(this);
     m_list = new QTreeView;
     m_list->setObjectName(u"MapList"_s);
+    //: The map's list of the scenes seen, as a screen reader names it.
     m_list->setAccessibleName(tr("Сцены"));
     m_list->setModel(m_model);
     m_list->setHeaderHidden(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->header()->setStretchLastSection(false);
+    // A label longer than the list is wide wraps onto more lines, so that each is whole at any
+    // width, font or scale: as one line it ran past the list's edge, where the current scene's
+    // " (вы здесь)" came last.
+    m_list->setWordWrap(true);
+    m_list->setItemDelegate(new WrappingDelegate(m_list));
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     connect(m_list, &QTreeView::activated, this, &MapWindow::choose);
 
     m_picture = new QGraphicsScene(this);
@@ -363,12 +399,15 @@ QString MapWindow::sceneName(int index) const
     }
     switch (scene.bread) {
     case MapScene::With:
+        //: The map's list: a scene told from another that begins alike by the bread, which Vasya still carries.
         return tr("%1 — с хлебом").arg(name);
     case MapScene::Without:
+        //: The map's list: a scene told from another that begins alike by the bread, which Vasya has lost.
         return tr("%1 — без хлеба").arg(name);
     case MapScene::Either:
         break;
     }
+    //: The map's list: an ending reached whether Vasya carries the bread or not.
     return tr("%1 — с хлебом или без").arg(name);
 }
 
@@ -382,9 +421,11 @@ void MapWindow::fillList()
             continue;
         QString name = sceneName(index);
         if (scene.ended && !scene.win)
-            name = tr("Конец: ") + name;
+            //: The map's list: an ending (not the full win), named by its scene's first words.
+            name = tr("Конец: %1").arg(name);
         if (index == m_current)
-            name += tr(" (вы здесь)");
+            //: The map's list: the scene the game is in now.
+            name = tr("%1 (вы здесь)").arg(name);
         auto *item = new QStandardItem(name);
         item->setData(index, Qt::UserRole);
         for (const int exit : m_layout.exitsFrom(index)) {

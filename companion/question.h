@@ -3,28 +3,41 @@
 
 #pragma once
 
+#include "language.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
-// One of the game's questions: its text, plain, no icon, two answers; Escape gives the second.
-// Returns whether the player gave the first.
-struct Answer
+#include <functional>
+
+// The texts of one of the game's questions, in the language of the moment.
+struct QuestionTexts
 {
-    QString text;
-    QMessageBox::ButtonRole role;
+    QString title;
+    QString question;
+    QString yes;
+    QString no;
 };
 
-inline bool askQuestion(QWidget *parent, const QString &title, const QString &question, const Answer &yes,
-    const Answer &no, bool yesByDefault)
+// One of the game's questions: its text, plain, no icon, two answers; Escape gives the second.
+// Its texts are asked for again if the language changes while it is open. Returns whether the
+// player gave the first answer.
+inline bool askQuestion(QWidget *parent, const std::function<QuestionTexts()> &texts, QMessageBox::ButtonRole yesRole,
+    QMessageBox::ButtonRole noRole, bool yesByDefault)
 {
     QMessageBox ask(parent);
-    ask.setWindowTitle(title);
     ask.setIcon(QMessageBox::NoIcon);
     ask.setTextFormat(Qt::PlainText);
-    ask.setText(question);
-    QPushButton *first = ask.addButton(yes.text, yes.role);
-    QPushButton *second = ask.addButton(no.text, no.role);
+    QPushButton *first = ask.addButton(QString(), yesRole);
+    QPushButton *second = ask.addButton(QString(), noRole);
+    followLanguage(&ask, [&ask, first, second, texts] {
+        const QuestionTexts now = texts();
+        ask.setWindowTitle(now.title);
+        ask.setText(now.question);
+        first->setText(now.yes);
+        second->setText(now.no);
+    });
     ask.setDefaultButton(yesByDefault ? first : second);
     ask.setEscapeButton(second);
     ask.exec();

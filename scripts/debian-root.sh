@@ -6,14 +6,18 @@
 # fresh root of it that debootstrap makes (minbase) from the Debian archive this machine's
 # apt uses, with a copy of the tree as it is (changes not yet committed included). Runs
 # as root; the machine's own apt and its configuration are left alone.
-#   scripts/debian-root.sh [SUITE]   trixie (Debian 13) unless named; bookworm is Debian 12
+#   scripts/debian-root.sh [SUITE [COMMAND]]   trixie (Debian 13) unless named; bookworm is Debian 12
+# COMMAND, a line for bash, runs in the copy of the tree as root in place of the suite
+# (scripts/first-run.sh: what a new player's first run costs and how it is taken back).
 # The root is build-root/SUITE, made again each run. debootstrap's packages and those that
 # apt fetches in the root are kept in ~/.cache/kvarbelo/debian-SUITE for the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 suite=${1:-trixie}
-[[ $suite =~ ^[a-z]+$ ]] || { echo "usage: $0 [SUITE]" >&2; exit 2; }
+[[ $suite =~ ^[a-z]+$ ]] || { echo "usage: $0 [SUITE [COMMAND]]" >&2; exit 2; }
+# shellcheck disable=SC2016 # expanded in the root
+command=${2:-'./kvarbelo.sh test && scripts/check-package.sh "$(./kvarbelo.sh package)"'}
 [[ $(id -u) -eq 0 ]] || { echo "$0: making a root and entering it needs root" >&2; exit 1; }
 KVARBELO_FRONT="$0" KVARBELO_APT_LOG=build-root/apt.log scripts/deps.sh root
 # shellcheck source=scripts/step.sh
@@ -96,10 +100,11 @@ git ls-files -z | while IFS= read -r -d '' file; do
 done | tar --null -T - -cf - | tar -C "$root/kvarbelo" -xf -
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
-echo "== in Debian $(cat "$root/etc/debian_version") ($suite): ./kvarbelo.sh test, package, scripts/check-package.sh" >&2
+echo "== in Debian $(cat "$root/etc/debian_version") ($suite): $command" >&2
 # A fresh login's environment: no language set (the C locale), root's home.
-# shellcheck disable=SC2016 # expanded in the root
 chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     TERM="${TERM:-dumb}" CI="${CI:-}" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
-    bash -c 'cd /kvarbelo && ./kvarbelo.sh test && scripts/check-package.sh "$(./kvarbelo.sh package)"'
-echo "debian-root: the suite, the package and its check all passed on Debian $suite" >&2
+    bash -c "cd /kvarbelo && $command"
+if [[ -z ${2:-} ]]; then
+    echo "debian-root: the suite, the package and its check all passed on Debian $suite" >&2
+fi

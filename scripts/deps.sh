@@ -14,7 +14,8 @@
 #                           the font that one test offers in place of the game's, Graphviz, which
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
 #                           and the desktop's icon theme, a window manager (openbox) for the test of
-#                           the windows' places, and what the benchmarks build with
+#                           the windows' places, Xlib's headers, with which a test reads the windows'
+#                           titles as a window manager does, and what the benchmarks build with
 #   scripts/deps.sh package         the build, and what CPack needs to make a .deb
 #   scripts/deps.sh check-package   the above, lintian, and the validators of the desktop entry and metainfo
 #   scripts/deps.sh bench           the build, hyperfine, valgrind, GNU time, and for the start on X11
@@ -47,7 +48,7 @@ build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils
-    hicolor-icon-theme openbox libglib2.0-bin speech-dispatcher "${x11_damage[@]}")
+    hicolor-icon-theme openbox libglib2.0-bin libx11-dev speech-dispatcher "${x11_damage[@]}")
 package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
@@ -88,33 +89,141 @@ for package in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-# What the player typed, for the line that says what to run as root (./kvarbelo.sh passes it).
+# What the player typed, for the lines that say what to run as root (./kvarbelo.sh passes it).
 front=${KVARBELO_FRONT:-$0}
 log=${KVARBELO_APT_LOG:-${KVARBELO_BUILD_DIR:-build}/apt.log}
 # shellcheck source=scripts/step.sh
 source scripts/step.sh
+mkdir -p "$(dirname "$log")"
 
-# Without root, and where sudo is missing or refuses, one line names the command for root;
-# nothing is written.
+# What is installed comes as the dependencies of one small package made here, kvarbelo-build-deps,
+# so that apt marks them as installed automatically and one command takes them all away again,
+# leaving alone whatever the machine had before. A later purpose's package depends on the earlier
+# one's packages too, with a higher version: it replaces it, and the one command still takes all.
+meta=kvarbelo-build-deps
+removal="apt-get purge --autoremove $meta"
+depends=("${missing[@]}")
+version=1
+if [[ $(dpkg-query -W -f='${Status}' $meta 2>/dev/null || true) == "install ok installed" ]]; then
+    version=$(($(dpkg-query -W -f='${Version}' $meta) + 1))
+    mapfile -t -O ${#depends[@]} depends < <(dpkg-query -W -f='${Depends}' $meta | tr -d ' ' | tr ',' '\n')
+fi
+mapfile -t depends < <(printf '%s\n' "${depends[@]}" | sort -u)
+package_dir=$(realpath -m "$(dirname "$log")/$meta")
+deb=$package_dir.deb
+rm -rf "$package_dir"
+mkdir -p "$package_dir/DEBIAN"
+# dpkg-deb refuses a control folder that the user's umask left closed.
+chmod 0755 "$package_dir" "$package_dir/DEBIAN"
+cat >"$package_dir/DEBIAN/control" <<CONTROL
+Package: $meta
+Version: $version
+Architecture: all
+Maintainer: The Kvarbelo developers <kvarbelo@invalid>
+Section: metapackages
+Priority: optional
+Depends: $(printf '%s, ' "${depends[@]}" | sed 's/, $//')
+Description: what ./kvarbelo.sh installed to build Kvarbelo
+ Kvarbelo's ./kvarbelo.sh installs the packages it needs as the dependencies
+ of this one. To remove them all again, leaving what was installed before:
+ $removal
+CONTROL
+chmod 0644 "$package_dir/DEBIAN/control"
+quietly "$log" dpkg-deb --root-owner-group --build "$package_dir" "$deb"
+rm -rf "$package_dir"
+install=(install --no-install-recommends "$deb")
+
+# Without root, the lines below say what to run as root: the command alone on its line, to be
+# copied as it stands; nothing is installed.
 needs_root() {
-    echo "$front: installing from Debian needs root; as root, run" \
-        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" \
-        "and then $front again" >&2
+    echo "$front: $1" >&2
+    printf 'apt-get update && apt-get%s\n' "$(printf ' %q' "${install[@]}")" >&2
+    echo "Become root with su - (it asks for root's password), run the line above, then exit and run $front again." >&2
     exit 1
 }
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || needs_root
-    # Asks for the password here, on the terminal, once; what sudo says when it refuses is dropped.
-    sudo -v 2>/dev/null || needs_root
+    command -v sudo >/dev/null ||
+        needs_root "installing from Debian (${missing[*]}) needs root, and this machine has no sudo. As root, run:"
+    # Asks for the password here, on the terminal, once. sudo's words are read in English, to tell
+    # a mistyped password from a refusal; of them only "Sorry, try again." is shown as it comes.
+    said=$(mktemp)
+    trap 'rm -f "$said"' EXIT
+    { LC_ALL=C sudo -v 2>&1 >&3 3>&- || echo "sudo ended with status $?"; } 3>&1 |
+        tee "$said" | { grep --line-buffered -x 'Sorry, try again\.' >&2 || true; }
+    if grep -q '^sudo ended with status ' "$said"; then
+        if grep -q 'incorrect password attempt' "$said"; then
+            echo "$front: sudo did not take the password. Run $front again to type it again." >&2
+            exit 1
+        fi
+        reason=$(grep -v -x 'Sorry, try again\.\|sudo ended with status .*' "$said" | tail -n 1 | sed 's/^sudo: //') || true
+        needs_root "installing from Debian (${missing[*]}) needs root, and sudo refused${reason:+ (\"$reason\")}. As root, run:"
+    fi
     as_root=(sudo)
 fi
-mkdir -p "$(dirname "$log")"
 : >"$log"
 # debconf asks nothing; sudo would drop the variable from the environment, env sets it as root.
 # Another apt at work (unattended-upgrades on a fresh machine) is waited for.
 apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
 step "$log" "reading Debian's package lists" "${apt_get[@]}" update
-# apt's own count, with what the packages need; a simulation needs no root.
-count=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') || true
-step "$log" "installing $count packages from Debian" "${apt_get[@]}" install --no-install-recommends "${missing[@]}"
+# apt's own count, with what the packages need, the package made here aside; a simulation needs
+# no root. A package installed already in an older version, "Inst NAME [OLD] (NEW ...)", is upgraded.
+simulated=$(apt-get -s "${install[@]}" 2>>"$log" | grep '^Inst ' | grep -v "^Inst $meta ") || true
+upgraded=$(grep -c '^Inst [^ ]* \[' <<<"$simulated") || true
+count=$(($(grep -c . <<<"$simulated") - upgraded)) || true
+# The install's line grows as apt goes: "fetching 20% 40% 60% 80%, installing 20% …", from the
+# status lines apt writes to its standard error (APT::Status-Fd); the rest of what it says goes
+# to the log, as step's does.
+apt_progress() {
+    local line fields field percent phase shown='' mark=20
+    while IFS= read -r line; do
+        case $line in
+            dlstatus:* | pmstatus:*)
+                # dlstatus:ITEM:PERCENT:TEXT, pmstatus:PACKAGE:PERCENT:TEXT
+                IFS=: read -r -a fields <<<"$line"
+                percent=0
+                for field in "${fields[@]:2}"; do
+                    [[ $field =~ ^([0-9]+)(\.[0-9]*)?$ ]] && { percent=${BASH_REMATCH[1]}; break; }
+                done
+                phase=fetching
+                [[ $line == pmstatus:* ]] && phase=installing
+                if [[ $phase != "$shown" ]]; then
+                    printf '%s%s' "${shown:+, }" "$phase" >&2
+                    shown=$phase mark=20
+                fi
+                while ((percent >= mark && mark < 100)); do
+                    printf ' %d%%' "$mark" >&2
+                    mark=$((mark + 20))
+                done
+                ;;
+            *) printf '%s\n' "$line" >>"$log" ;;
+        esac
+    done
+    [[ -z $shown ]] || printf ', ' >&2
+}
+printf '%s (log: %s)... ' "installing $count packages from Debian$( ((upgraded == 0)) || echo ", upgrading $upgraded")" "$log" >&2
+if { "${apt_get[@]}" -o APT::Status-Fd=2 "${install[@]}" 2>&1 >>"$log" </dev/null; } | apt_progress; then
+    echo "done" >&2
+else
+    echo >&2
+    cat "$log" >&2
+    echo "failed: ${apt_get[*]} ${install[*]}; the log above is $log" >&2
+    exit 1
+fi
+# Another ./kvarbelo.sh installing at the same moment may have made the same version with other
+# packages, which apt takes for this one and installs nothing.
+for package in "${missing[@]}"; do
+    [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) == "install ok installed" ]] ||
+        { echo "$front: $package is still not installed (did another run install at the same time?); run $front again" >&2; exit 1; }
+done
+# What apt fetched and what the packages take, as apt said it.
+fetched=$(sed -n 's/^Need to get \([^/]* [kMG]*B\).* of archives\.$/\1/p' "$log" | tail -n 1)
+taken=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' "$log" | tail -n 1)
+[[ -z $fetched || -z $taken ]] || echo "apt fetched $fetched; the packages take $taken" >&2
+note="to remove what it installed: ${as_root[*]}${as_root[*]:+ }$removal"
+# ./kvarbelo.sh says it once it is done, as its last line; run alone, this says it now.
+if [[ -n ${KVARBELO_DEPS_NOTE:-} ]]; then
+    echo "$note" >"$KVARBELO_DEPS_NOTE"
+else
+    echo "$note" >&2
+fi

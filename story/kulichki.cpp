@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char kWhatsYourName[] = QT_TRANSLATE_NOOP("TForm1", "- Тебя как зовут? - поинтересовался Вася.");
+//: The girl says her name.
 constexpr char kKatya[] = QT_TRANSLATE_NOOP("TForm1", "- Катя.");
 constexpr char kTwoLeftLegs[]
     = QT_TRANSLATE_NOOP("TForm1", "- Да что ж ты такой! На что мне две Кварбело! Мне правая была нужна!");
@@ -24,6 +25,7 @@ void Story::Button4DaleeClick()
         QT_TRANSLATE_NOOP("TForm1", "- Я ищу Черта на Куличках, - сказал Вася."),
         QT_TRANSLATE_NOOP("TForm1", "- Ой! А ведь это же я, - сказал громовой голос."),
         QT_TRANSLATE_NOOP("TForm1", "- Мне нужна Кварбело."),
+        //: The Devil asks why Vasya needs a Kvarbelo.
         QT_TRANSLATE_NOOP("TForm1", "- Зачем?"),
         QT_TRANSLATE_NOOP("TForm1", "- Ну, у меня уже есть одна, и мне надо вторую. И еще я хочу домой."),
         QT_TRANSLATE_NOOP("TForm1", "- А еще что ты хочешь?"),

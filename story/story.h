@@ -14,7 +14,9 @@
 #include <vector>
 
 // The application's title: the task bar's name, the window caption and the message window's title.
+//: The game's name (the magic leg's too, where a caption or a passage names it): the windows' titles, the task bar's.
 inline constexpr char kAppTitle[] = QT_TRANSLATE_NOOP("TForm1", "Кварбело");
+//: The end button's caption: English in the Russian game as well.
 inline constexpr char kTheEnd[] = QT_TRANSLATE_NOOP("TForm1", "THE END");
 
 // The game's position, whole: what every front end draws, what undo, the map and the record

@@ -42,6 +42,7 @@ void Story::Button1Lev1Var4Click()
     hideOptions({Button1Lev1Var1, Button1Lev1Var2, Button1Lev1Var3, Button1Lev1Var4, Button1Lev1Var5});
     showOptions({Button1Lev2Var1, Button1Lev2Var2, Button1Lev2Var3});
     newPassage({
+        //: The stranger's curse, cut short: "Go to..." (hell). The option after it, "Идти", takes it at its word.
         QT_TRANSLATE_NOOP("TForm1", "\"Иди ты...\""),
         QT_TRANSLATE_NOOP("TForm1", "Что делать дальше?"),
     });

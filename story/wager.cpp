@@ -141,7 +141,10 @@ void Story::Button41Lev4Var5Click()
             "\"Так... Первый из Вологды, значит, и имя у него должно быть простым... черт, под это все подходят. Второй был пойман в Москве, причем он - сын купца... Сына купца, да еще в Москве, не могут звать Артем или Черт. Остаются Оля и Евлампий... мне больше Евлампий нравится\"."),
         QT_TRANSLATE_NOOP("TForm1", "- Коля и Евлампий! - ответил он."),
         QT_TRANSLATE_NOOP("TForm1", "- Ты их знаешь? - взревел черт."),
+        //: Vasya's answer to the devil's "Ты их знаешь?" ("You know them?").
         QT_TRANSLATE_NOOP("TForm1", "- Нет."),
+        //: The devil's curse ("Damn!"), which Vasya takes at its word in the next line: "Ну раз черт, то веди меня к
+        //: Черту на Кулички."
         QT_TRANSLATE_NOOP("TForm1", "- Черт!"),
         QT_TRANSLATE_NOOP("TForm1", "- Ну раз черт, то веди меня к Черту на Кулички."),
         QT_TRANSLATE_NOOP("TForm1", "И Вася прошел на следующий уровень к Черту на Кулички."),

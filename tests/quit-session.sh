@@ -16,8 +16,8 @@ fi
 
 program=$1
 # The window is found by its title's letters, which xdotool reads in the locale's encoding,
-# and for the C locale Qt gives the title as bytes no search matches: a UTF-8 locale, and
-# no LANGUAGE, so that the game starts in Russian whatever the machine's language.
+# and the C locale's has no Cyrillic, so no search would match: a UTF-8 locale, and no
+# LANGUAGE, so that the game starts in Russian whatever the machine's language.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 # Whatever the game saves goes to a folder of its own, never the player's.

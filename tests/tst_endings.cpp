@@ -23,6 +23,8 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -166,6 +168,10 @@ private slots:
     void unwritableLocation();
     void aLargeRecordStaysReadable();
     void aSlowDiskHoldsNoPress();
+    void aSlowFirstReadTellsNoEndingNew_data();
+    void aSlowFirstReadTellsNoEndingNew();
+    void windowsOpenedBeforeTheFirstReadTakeItsLanguage_data();
+    void windowsOpenedBeforeTheFirstReadTakeItsLanguage();
     void theNewEndingIsAnnounced();
     void twoGamesAnnounceWhatTheFileHolds();
     void theMarkOfPressedOptions();
@@ -947,11 +953,153 @@ void TestEndings::aSlowDiskHoldsNoPress()
 #endif
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// The record's first read held, by bench/slowsync.cpp preloaded, until the guard goes: the game
+// plays on meanwhile with only its own endings known.
+struct HeldFirstRead
+{
+    void (*hold)(int) = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "kvarbelo_slow_reads_hold"));
+    long (*begun)() = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "kvarbelo_slow_reads_begun"));
+
+    bool available() const { return hold && begun; }
+    ~HeldFirstRead()
+    {
+        if (hold)
+            hold(0);
+    }
+};
+
+} // namespace
+#endif
+
+// A first read that takes seconds (a disk spinning up, a network home): an ending reached
+// meanwhile is not taken for new because only this game's endings are known yet; once the file
+// is read, the end button tells it new only if the file had none of it.
+void TestEndings::aSlowFirstReadTellsNoEndingNew_data()
+{
+    QTest::addColumn<QStringList>("road");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("found before") << kWrongAnswer << QString();
+    QTest::newRow("new") << QStringList{"Button0Var2"} << u"Новая концовка: 2 из 45"_s;
+}
+
+void TestEndings::aSlowFirstReadTellsNoEndingNew()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a slow disk is made with the Linux dynamic loader");
+#else
+    QFETCH(QStringList, road);
+    QFETCH(QString, told);
+    HeldFirstRead read;
+    if (!read.available())
+        QSKIP("needs the slow disk of bench/slowsync.cpp preloaded: the test tst_endings_slow_read does it");
+    EndingsRecord file(EndingsRecord::standardFolder());
+    QVERIFY(file.reach(u"Button0Var1Click"_s, kMonday));
+    QVERIFY(file.save());
+
+    read.hold(1);
+    const long before = read.begun();
+    EndingsGame game;
+    QTRY_VERIFY(read.begun() > before);
+    QVERIFY(game.play(road));
+    QVERIFY(!game.endings->record().isLoaded());
+    const auto announced = [&] {
+        const QString said = endDescription(game).section(u'\n', -1);
+        return said.startsWith(u"Новая концовка"_s) ? said : QString();
+    };
+    QCOMPARE(announced(), QString());
+    read.hold(0);
+    QVERIFY(game.loaded());
+    QCOMPARE(announced(), QAccessible::isActive() ? told : QString());
+    QCOMPARE(EndingsBook::found(game.endings->record()), told.isEmpty() ? 1 : 2);
+#endif
+}
+
+// The windows opened while the record is first read (it remembers English) take its language
+// once it is known, whole: the help, and the book with its question.
+void TestEndings::windowsOpenedBeforeTheFirstReadTakeItsLanguage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("help") << u"help"_s;
+    QTest::newRow("book") << u"book"_s;
+}
+
+void TestEndings::windowsOpenedBeforeTheFirstReadTakeItsLanguage()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a slow disk is made with the Linux dynamic loader");
+#else
+    QFETCH(QString, window);
+    HeldFirstRead read;
+    if (!read.available())
+        QSKIP("needs the slow disk of bench/slowsync.cpp preloaded: the test tst_endings_slow_read does it");
+    EndingsRecord file(EndingsRecord::standardFolder());
+    QVERIFY(file.reach(u"Button0Var1Click"_s, kMonday));
+    QVERIFY(file.setLanguage(u"en"_s));
+    QVERIFY(file.save());
+    const auto russianAgain = qScopeGuard([] { setLanguage(*qApp, Language::Russian); });
+
+    read.hold(1);
+    const long before = read.begun();
+    EndingsGame game;
+    QTRY_VERIFY(read.begun() > before);
+    if (window == u"help") {
+        pressKeys(u"F1"_s);
+        const QPointer<QWidget> help = game.form->findChild<QWidget *>(u"Help"_s);
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), u"Справка — Кварбело"_s);
+        read.hold(0);
+        QTRY_COMPARE(currentLanguage(), Language::English);
+        QCOMPARE(help->windowTitle(), u"Help — Kvarbelo"_s);
+        const auto *text = help->findChild<QPlainTextEdit *>();
+        QVERIFY(text->toPlainText().startsWith(u"Kvarbelo"_s));
+        QCOMPARE(text->accessibleName(), u"Help"_s);
+        QCOMPARE(help->findChild<QPushButton *>()->text(), u"Close"_s);
+        help->close();
+        return;
+    }
+    // An ending found, so that the book offers to forget it.
+    QVERIFY(game.play(kWrongAnswer));
+    QStringList book;
+    QStringList question;
+    MessageAnswer look([&](QWidget *shown) {
+        const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        const auto forget = std::find_if(buttons.begin(), buttons.end(),
+            [](const QPushButton *button) { return button->text().startsWith(u"Забыть"_s); });
+        QVERIFY(forget != buttons.end());
+        MessageAnswer ask([&](QWidget *box) {
+            read.hold(0);
+            QTRY_COMPARE(currentLanguage(), Language::English);
+            const auto *message = qobject_cast<QMessageBox *>(box);
+            question << box->windowTitle() << message->text();
+            for (const QAbstractButton *answer : message->buttons())
+                question << answer->text();
+            box->close();
+        });
+        (*forget)->click();
+        book << shown->windowTitle() << shown->findChildren<QLabel *>().first()->text()
+             << shown->findChild<QListWidget *>()->item(0)->text() << (*forget)->text();
+        shown->close();
+    });
+    pressKeys(u"Ctrl+H"_s);
+    question.sort();
+    QCOMPARE(question,
+        (QStringList{u"Cancel"_s, u"Endings"_s, u"Forget"_s,
+            u"Forget all the endings found and all the options chosen? This cannot be undone."_s}));
+    QCOMPARE(book.mid(0, 2), (QStringList{u"Endings"_s, u"Endings found: 1 of 45"_s}));
+    QVERIFY2(book.value(2).startsWith(u"1. "_s) && !book.value(2).contains(u"раз"_s), qPrintable(book.value(2)));
+    QCOMPARE(book.value(3), u"Forget Endings Found…"_s);
+#endif
+}
+
 // For a screen reader, the first time an ending is reached its announcement follows the
 // passage; with none listening (as on the offscreen platform), nothing is described.
 void TestEndings::theNewEndingIsAnnounced()
 {
     EndingsGame game;
+    QVERIFY(game.loaded()); // until then nothing is new (aSlowFirstReadTellsNoEndingNew)
     const bool listening = QAccessible::isActive();
     auto description = [&] {
         return QAccessible::queryAccessibleInterface(game.button(u"ButtonGameOver"_s))->text(QAccessible::Description);

@@ -27,6 +27,13 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <memory>
+
+#ifdef KVARBELO_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,6 +78,47 @@ QStringList cyrillicIn(const QStringList &texts, const QString &where)
     return found;
 }
 
+#ifdef KVARBELO_X11
+// A text property of an X11 window, decoded as a window manager decodes it (Xlib's conversion
+// from its encoding: UTF8_STRING, COMPOUND_TEXT or STRING); a null string where there is none.
+QString textProperty(QWindow *window, const char *name)
+{
+    Display *display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    XTextProperty property = {};
+    if (!XGetTextProperty(display, Window(window->winId()), &property, XInternAtom(display, name, False)))
+        return {};
+    char **list = nullptr;
+    int count = 0;
+    const int status = Xutf8TextPropertyToTextList(display, &property, &list, &count);
+    XFree(property.value);
+    QString text = status == Success && count > 0 ? QString::fromUtf8(list[0]) : u"(undecodable)"_s;
+    if (list)
+        XFreeStringList(list);
+    return text;
+}
+#endif
+
+// The title the platform shows for a window: under X11 its _NET_WM_NAME, which window managers
+// and task bars show, and where its WM_NAME (for those that read only that: Qt puts the window's
+// own title there) is not the window's title, that instead, marked. Elsewhere the window's title
+// and the application's display name, as Qt's platforms put them together.
+QString shownTitle(QWidget *widget)
+{
+    QWindow *window = widget->windowHandle();
+    if (!window)
+        return u"(no window)"_s;
+#ifdef KVARBELO_X11
+    if (QGuiApplication::platformName() == u"xcb"_s) {
+        const QString old = textProperty(window, "WM_NAME");
+        if (old != window->title())
+            return u"WM_NAME "_s + old;
+        return textProperty(window, "_NET_WM_NAME");
+    }
+#endif
+    const QString name = QGuiApplication::applicationDisplayName();
+    return window->title().endsWith(name) ? window->title() : window->title() + u" — "_s + name;
+}
+
 } // namespace
 
 // The English edition: chosen by the system's language or the menu, the whole game in
@@ -94,6 +142,8 @@ private slots:
     void switchingKeepsTheMap_data();
     void switchingKeepsTheMap();
     void theChoiceIsRemembered();
+    void theTitlesAreWhole_data();
+    void theTitlesAreWhole();
 };
 
 void TestLanguage::init()
@@ -128,27 +178,45 @@ void TestLanguage::languageOfTheSystem()
 
 void TestLanguage::theCommandLine_data()
 {
+    QTest::addColumn<QString>("system"); // LANGUAGE, the user's languages
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said"); // a line of its standard output or error
-    QTest::newRow("--help lists --lang") << QStringList{
-        "--help"} << 0 << u"  --lang <language>  Play in <language> for this run: ru (Russian) or en"_s;
-    QTest::newRow("an unknown language") << QStringList{"--lang", "de"} << 2
+    QTest::newRow("--help lists --lang")
+        << u"en"_s << QStringList{"--help"} << 0
+        << u"  --lang <language>  Play in <language> for this run: ru (Russian) or en"_s;
+    QTest::newRow("--help in Russian") << u"ru"_s << QStringList{"--help"} << 0
+                                       << u"  --lang <язык>  Играть в этот раз на языке <язык>: ru (русский) или en"_s;
+    QTest::newRow("Qt's own lines in Russian")
+        << u"de:ru"_s << QStringList{"--help"} << 0 << u"  -v, --version  Показать сведения о версии."_s;
+    QTest::newRow("--help in the language asked for")
+        << u"ru"_s << QStringList{"--lang", "en", "--help"} << 0 << u"Options:"_s;
+    QTest::newRow("an unknown language") << u"en"_s << QStringList{"--lang", "de"} << 2
                                          << u"kvarbelo: unknown language 'de' for --lang: ru or en"_s;
+    QTest::newRow("an unknown language, in Russian")
+        << u"ru"_s << QStringList{"--lang", "de"} << 2 << u"kvarbelo: нет языка «de» для --lang: ru или en"_s;
 }
 
 void TestLanguage::theCommandLine()
 {
+    QFETCH(QString, system);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, said);
+#ifdef Q_OS_WIN
+    if (system != u"en"_s)
+        QSKIP("a Windows user's languages are the display language's, which LANGUAGE does not set");
+#endif
     QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LANGUAGE"_s, system);
+    game.setProcessEnvironment(environment);
     game.start(QStringLiteral(KVARBELO_EXECUTABLE), arguments);
     QVERIFY(game.waitForFinished(60000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), status);
     // Split at either line end: a Windows program ends its lines with CR LF.
-    const QStringList lines = QString::fromLocal8Bit(game.readAllStandardOutput() + game.readAllStandardError())
+    const QStringList lines = QString::fromUtf8(game.readAllStandardOutput() + game.readAllStandardError())
                                   .split(QRegularExpression(u"\\r?\\n"_s));
     QVERIFY2(lines.contains(said), qPrintable(lines.join(u'\n')));
 }
@@ -249,14 +317,14 @@ void TestLanguage::theBookCountsInEachLanguage_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<int>("times");
-    QTest::addColumn<QString>("count"); // between the title's dash and the first time
-    QTest::newRow("English, once") << Language::English << 1 << u"once"_s;
-    QTest::newRow("English, 2") << Language::English << 2 << u"2 times"_s;
-    QTest::newRow("English, 21") << Language::English << 21 << u"21 times"_s;
-    QTest::newRow("Russian, 1") << Language::Russian << 1 << u"1 раз"_s;
-    QTest::newRow("Russian, 3") << Language::Russian << 3 << u"3 раза"_s;
-    QTest::newRow("Russian, 11") << Language::Russian << 11 << u"11 раз"_s;
-    QTest::newRow("Russian, 21") << Language::Russian << 21 << u"21 раз"_s;
+    QTest::addColumn<QString>("start"); // the line, up to the date and time of the first
+    QTest::newRow("English, once") << Language::English << 1 << u"1. The Ancient Astronaut — once, first on "_s;
+    QTest::newRow("English, 2") << Language::English << 2 << u"1. The Ancient Astronaut — 2 times, first on "_s;
+    QTest::newRow("English, 21") << Language::English << 21 << u"1. The Ancient Astronaut — 21 times, first on "_s;
+    QTest::newRow("Russian, 1") << Language::Russian << 1 << u"1. Древний космонавт — 1 раз, впервые "_s;
+    QTest::newRow("Russian, 3") << Language::Russian << 3 << u"1. Древний космонавт — 3 раза, впервые "_s;
+    QTest::newRow("Russian, 11") << Language::Russian << 11 << u"1. Древний космонавт — 11 раз, впервые "_s;
+    QTest::newRow("Russian, 21") << Language::Russian << 21 << u"1. Древний космонавт — 21 раз, впервые "_s;
 }
 
 // How often an ending was reached, in the words of the book's language; a form that
@@ -265,7 +333,7 @@ void TestLanguage::theBookCountsInEachLanguage()
 {
     QFETCH(Language, language);
     QFETCH(int, times);
-    QFETCH(QString, count);
+    QFETCH(QString, start);
     setLanguage(*qApp, language);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -275,8 +343,8 @@ void TestLanguage::theBookCountsInEachLanguage()
         record.reach(QLatin1String(kEndings[0].id), first.addDays(i));
     QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
     const QString line = EndingsBook::line(0, record);
-    const QString expected = u" — "_s + count + EndingsBook::tr(", впервые ");
-    QVERIFY2(line.contains(expected), qPrintable(line));
+    QVERIFY2(line.startsWith(start), qPrintable(line));
+    QCOMPARE(line.size(), start.size() + first.toLocalTime().toString(EndingsBook::tr("dd.MM.yyyy HH:mm")).size());
 }
 
 // Ctrl+L mid-play: the scene shown again in the other language with the bread as it was,
@@ -380,6 +448,83 @@ void TestLanguage::theChoiceIsRemembered()
     fixed.companion->setLanguageFixed(true);
     QTest::qWait(50);
     QCOMPARE(fixed.form->windowTitle(), u"Кварбело"_s);
+}
+
+void TestLanguage::theTitlesAreWhole_data()
+{
+    QTest::addColumn<Language>("from"); // the system's language, which the game starts in
+    QTest::addColumn<bool>("remembered"); // the other one is the record's, not Ctrl+L's
+    QTest::newRow("Ctrl+L, Russian to English") << Language::Russian << false;
+    QTest::newRow("Ctrl+L, English to Russian") << Language::English << false;
+    QTest::newRow("English remembered, the system Russian") << Language::Russian << true;
+    QTest::newRow("Russian remembered, the system English") << Language::English << true;
+}
+
+// Every window's title as the platform shows it, wholly in the game's language, after a switch
+// and at a start in the language the record remembers: the application's display name, which
+// the platform adds to a title, follows the language too.
+void TestLanguage::theTitlesAreWhole()
+{
+    QFETCH(Language, from);
+    QFETCH(bool, remembered);
+    const Language to = from == Language::Russian ? Language::English : Language::Russian;
+    const auto titlesIn = [](Language language) {
+        return language == Language::Russian
+            ? QStringList{u"game: Кварбело"_s, u"map: Карта — Кварбело"_s, u"book: Концовки — Кварбело"_s,
+                u"help: Справка — Кварбело"_s, u"question: Кварбело"_s, u"message: Кварбело"_s}
+            : QStringList{u"game: Kvarbelo"_s, u"map: Map — Kvarbelo"_s, u"book: Endings — Kvarbelo"_s,
+                u"help: Help — Kvarbelo"_s, u"question: Kvarbelo"_s, u"message: Kvarbelo"_s};
+    };
+    // Each window opened in turn, mid-play in the scene where the devil's question has a message window.
+    const auto titlesOf = [](CompanionGame &game, QStringList *titles) {
+        titles->clear();
+        *titles << u"game: "_s + shownTitle(game.form.get());
+        pressKeys(u"Ctrl+M"_s);
+        MapWindow *map = game.companion->map()->window();
+        QVERIFY(map && QTest::qWaitForWindowExposed(map));
+        *titles << u"map: "_s + shownTitle(map);
+        map->close();
+        const auto look = [&](const QString &name, const std::function<void()> &open) {
+            bool seen = false;
+            MessageAnswer answer([&](QWidget *window) {
+                *titles << name + u": "_s + shownTitle(window);
+                seen = true;
+                pressKeys(u"Escape"_s);
+            });
+            game.form->activateWindow();
+            QTRY_VERIFY(game.form->isActiveWindow());
+            open();
+            QTRY_VERIFY(seen);
+        };
+        look(u"book"_s, [] { pressKeys(u"Ctrl+H"_s); });
+        look(u"help"_s, [] { pressKeys(u"F1"_s); });
+        look(u"question"_s, [] { pressKeys(u"Ctrl+N"_s); });
+        look(u"message"_s, [&] { QVERIFY(game.click(u"Button41Lev4Var4"_s)); });
+        game.form->activateWindow();
+        QTRY_VERIFY(game.form->isActiveWindow());
+    };
+    QStringList titles;
+
+    setLanguage(*qApp, from); // as the program starts
+    auto game = std::make_unique<CompanionGame>();
+    QVERIFY(game->play(kRiddle));
+    if (remembered) {
+        pressKeys(u"Ctrl+L"_s);
+        QTRY_COMPARE(currentLanguage(), to);
+        game.reset(); // saved on quitting
+        setLanguage(*qApp, from);
+        game = std::make_unique<CompanionGame>();
+        QVERIFY(game->play(kRiddle));
+    } else {
+        titlesOf(*game, &titles);
+        QCOMPARE(titles, titlesIn(from));
+        pressKeys(u"Ctrl+L"_s);
+    }
+    QTRY_COMPARE(currentLanguage(), to);
+    // The windows follow as the change of language reaches them, through the event loop.
+    QTRY_COMPARE(u"game: "_s + shownTitle(game->form.get()), titlesIn(to).first());
+    titlesOf(*game, &titles);
+    QCOMPARE(titles, titlesIn(to));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -6,6 +6,7 @@
 #include "endingtable.h"
 #include "explore.h"
 #include "keys.h"
+#include "language.h"
 #include "map.h"
 #include "mapwindow.h"
 #include "roads.h"
@@ -14,9 +15,12 @@
 #include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +48,8 @@ private slots:
     void theListWalksByKeys();
     void sameNamedScenesSayTheBread();
     void nothingIsClipped();
+    void theListsLabelsAreWhole_data();
+    void theListsLabelsAreWhole();
 
 private:
     // The explorer's scene a layout scene stands for.
@@ -640,6 +646,75 @@ void TestMap::nothingIsClipped()
         QVERIFY2(std::abs(fill.lightnessF() - ink.lightnessF()) > 0.4, qPrintable(label->text()));
     }
     QCOMPARE(boxes, map.scenes.size() + 42 /* the restart marks */);
+}
+
+void TestMap::theListsLabelsAreWhole_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("listWidth"); // the splitter's share for the list
+    QTest::addColumn<QString>("here");
+    QTest::newRow("Russian, as it opens") << Language::Russian << 260 << u" (вы здесь)"_s;
+    QTest::newRow("English, as it opens") << Language::English << 260 << u" (you are here)"_s;
+    QTest::newRow("English, a narrow list") << Language::English << 120 << u" (you are here)"_s;
+}
+
+// Every row of the list shows its whole label, however narrow the list, at the scales the
+// tests run at: a label too long for one line takes more, none runs past the list's edge
+// (the current scene's, " (you are here)" last, did).
+void TestMap::theListsLabelsAreWhole()
+{
+    QFETCH(Language, language);
+    QFETCH(int, listWidth);
+    QFETCH(QString, here);
+    setLanguage(*qApp, language);
+    const StoryLayout &drawn = StoryLayout::builtIn();
+    MapWindow window(drawn);
+    // Everything uncovered, the player in the hall of devils, whose name is long.
+    window.showProgress(everyStep(), idOf(replay(kHallOfDevils)->form->state()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *splitter = qobject_cast<QSplitter *>(window.list()->parentWidget());
+    QVERIFY(splitter);
+    splitter->setSizes({listWidth, window.width() - listWidth});
+    QTreeView *list = window.list();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        list->expand(list->model()->index(row, 0));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    bool sawHere = false;
+    const auto cutLabels = [&] {
+        QStringList cut;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex scene = list->model()->index(row, 0);
+            QList<QModelIndex> rows{scene};
+            for (int exit = 0; exit < list->model()->rowCount(scene); ++exit)
+                rows << list->model()->index(exit, 0, scene);
+            for (const QModelIndex &index : rows) {
+                const QRect shown = list->visualRect(index);
+                const QString text = index.data().toString();
+                sawHere = sawHere || text.endsWith(here);
+                // What the style, which paints the row, needs for the label wrapped at the width it is given.
+                QStyleOptionViewItem label;
+                label.initFrom(list->viewport());
+                label.font = list->font();
+                label.text = text;
+                label.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+                label.textElideMode = Qt::ElideNone;
+                label.rect = shown;
+                const int needed = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &label, {}, list).height();
+                if (shown.right() > list->viewport()->width() || shown.height() < needed)
+                    cut << u"%1: %2 px high of %3, to %4 px in %5"_s.arg(text)
+                               .arg(shown.height())
+                               .arg(needed)
+                               .arg(shown.right())
+                               .arg(list->viewport()->width());
+            }
+        }
+        return cut;
+    };
+    // The rows are measured again at the new width through the event loop.
+    QTRY_VERIFY2(cutLabels().isEmpty(), qPrintable(cutLabels().join(u'\n')));
+    QVERIFY(sawHere);
+    setLanguage(*qApp, Language::Russian);
 }
 
 QTEST_MAIN(TestMap)

@@ -139,6 +139,7 @@ void TestSurroundings::commandLineWithoutADisplay()
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"LANGUAGE"_s, u"en"_s); // the answers are in the user's language
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(KVARBELO_EXECUTABLE), arguments);

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 the Кварбело developers
 # SPDX-License-Identifier: MIT
 #
-# Every window of the real program has its whole frame on the screen, under a real
+# Every window of the real program has its whole frame on the screen (or, where it is
+# larger than the screen, its frame's corner at the screen's), under a real
 # window manager (openbox) on an X server of its own: the program is started COUNT
 # times at the scale factor given, and each time the game's window, the map (from a
 # record that asks for a map far larger than the screen, and every second time for a
@@ -114,7 +115,10 @@ check() {
     [[ -n $window ]] || fail "start $start: the $name did not open"
     frame=$(settled_frame "$window")
     read -r x y w h <<<"$frame"
-    if [[ $frame == none ]] || ((x < area_x || y < area_y || x + w > area_x + area_w || y + h > area_y + area_h)); then
+    # Where a frame cannot fit across or down, it starts at that edge of the area: the title bar first.
+    if [[ $frame == none ]] || ((x < area_x || y < area_y)) \
+        || ((w <= area_w ? x + w > area_x + area_w : x != area_x)) \
+        || ((h <= area_h ? y + h > area_y + area_h : y != area_y)); then
         echo "start $start: the $name's frame ${w}x${h}+${x}+${y} is not inside the screen ${area_w}x${area_h}+${area_x}+${area_y}"
         ((++off))
         return 1

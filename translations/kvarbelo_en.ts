@@ -2,13 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Играть в этот раз на языке &lt;язык&gt;: ru (русский) или en (английский). Без этого параметра игра начинается на языке, в последний раз выбранном в её меню, иначе на первом из языков системы, какой в ней есть, иначе по-русски.</source>
+        <extracomment>--help: the option&apos;s value is shown as &lt;язык&gt;, the name below, which this text repeats.</extracomment>
+        <translation>Play in &lt;language&gt; for this run: ru (Russian) or en (English). Without it the game starts in the language last chosen from its menu, else in the first of the system&apos;s languages that it has, else in Russian.</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <extracomment>--help: the name of --lang&apos;s value, shown in angle brackets: --lang &lt;язык&gt;.</extracomment>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Играть в этом терминале, без окна: отрывки текстом, варианты под номерами. Через канал (pipe) читает по одному выбору на строку и пишет стенограмму.</source>
+        <translation>Play on this terminal, with no window: the passages as text, the options numbered. Through a pipe it reads one choice a line and writes a transcript.</translation>
+    </message>
+    <message>
+        <source>Кварбело (Kvarbelo) — шуточный текстовый квест на русском и английском. Работают и параметры Qt, например -platform.</source>
+        <extracomment>--help: the line under &quot;Usage:&quot;.</extracomment>
+        <translation>Kvarbelo (Кварбело), a comic text adventure in Russian and English. Qt&apos;s options, such as -platform, work too.</translation>
+    </message>
+    <message>
+        <source>нет языка «%1» для --lang: ru или en</source>
+        <translation>unknown language &apos;%1&apos; for --lang: ru or en</translation>
+    </message>
+</context>
+<context>
     <name>Companion</name>
     <message>
         <source>Отменить</source>
+        <extracomment>A menu entry: take back the last choice.</extracomment>
         <translation>Undo</translation>
     </message>
     <message>
         <source>Повторить</source>
+        <extracomment>A menu entry: make again a choice taken back.</extracomment>
         <translation>Redo</translation>
     </message>
     <message>
@@ -25,10 +53,12 @@
     </message>
     <message>
         <source>Прочитать снова</source>
+        <extracomment>A menu entry for screen reader users: the passage is read out once more.</extracomment>
         <translation>Read Again</translation>
     </message>
     <message>
         <source>Меню</source>
+        <extracomment>The entry (Shift+F10) that opens the game&apos;s menu, as a screen reader names it.</extracomment>
         <translation>Menu</translation>
     </message>
     <message>
@@ -37,10 +67,12 @@
     </message>
     <message>
         <source>Да</source>
+        <extracomment>A question&apos;s answer button: yes, start again (or continue).</extracomment>
         <translation>Yes</translation>
     </message>
     <message>
         <source>Нет</source>
+        <extracomment>A question&apos;s answer button: no, go on with the game in play.</extracomment>
         <translation>No</translation>
     </message>
     <message>
@@ -77,6 +109,7 @@
     </message>
     <message>
         <source>уже выбирали</source>
+        <extracomment>Said of an option (to a screen reader, and under the pointer) that was chosen here before in some game.</extracomment>
         <translation>chosen before</translation>
     </message>
 </context>
@@ -91,24 +124,17 @@
         <translation>Forget Endings Found…</translation>
     </message>
     <message>
-        <source> — полная победа</source>
-        <translation> — full victory</translation>
-    </message>
-    <message>
         <source>dd.MM.yyyy HH:mm</source>
         <extracomment>The date and time an ending was first reached, as QDateTime::toString() reads them.</extracomment>
         <translation>d MMM yyyy &apos;at&apos; HH:mm</translation>
     </message>
     <message numerus="yes">
         <source>%1 раз</source>
+        <extracomment>How often an ending has been reached, for a line of the book; a form may say it in words (English &quot;once&quot;).</extracomment>
         <translation>
             <numerusform>once</numerusform>
             <numerusform>%1 times</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>, впервые </source>
-        <translation>, first on </translation>
     </message>
     <message>
         <source>Найдено концовок: %1 из %2</source>
@@ -132,38 +158,47 @@
     </message>
     <message>
         <source>Первый вопрос</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The First Question</translation>
     </message>
     <message>
         <source>Незнакомец</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The Stranger</translation>
     </message>
     <message>
         <source>Темнота и котел</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The Dark and the Cauldron</translation>
     </message>
     <message>
         <source>Чудовище</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The Monster</translation>
     </message>
     <message>
         <source>Зал чертей</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The Hall of Devils</translation>
     </message>
     <message>
         <source>Пари с чертом</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>A Wager with a Devil</translation>
     </message>
     <message>
         <source>Желания</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The Wishes</translation>
     </message>
     <message>
         <source>Черт на Куличках</source>
+        <extracomment>A chapter, named in the book beside its endings not found yet.</extracomment>
         <translation>The Devil at Kulichki</translation>
     </message>
     <message>
         <source>Древний космонавт</source>
+        <extracomment>An ending&apos;s title in the book, where the player finds it: headline style (English: title case).</extracomment>
         <translation>The Ancient Astronaut</translation>
     </message>
     <message>
@@ -176,6 +211,7 @@
     </message>
     <message>
         <source>Можно закрывать программу</source>
+        <extracomment>The passage ends &quot;You may now close the program&quot; (Можно закрывать программу).</extracomment>
         <translation>It&apos;s Now Safe to Close the Game</translation>
     </message>
     <message>
@@ -188,10 +224,12 @@
     </message>
     <message>
         <source>Пошел, куда послали</source>
+        <extracomment>He was told &quot;Иди ты...&quot; (&quot;Go to...&quot;) and went: the idiom &quot;послать&quot; is to tell someone where to go.</extracomment>
         <translation>Told Where to Go, He Went</translation>
     </message>
     <message>
         <source>Нет так нет</source>
+        <extracomment>The idiom &quot;no it is, then&quot;: said when an offer is turned down (the glossary: &quot;Suit Yourself&quot;).</extracomment>
         <translation>Suit Yourself</translation>
     </message>
     <message>
@@ -200,6 +238,7 @@
     </message>
     <message>
         <source>Досиделись</source>
+        <extracomment>&quot;Sat until it came to this&quot;: Vasya kept sitting and starved.</extracomment>
         <translation>Sit Happens</translation>
     </message>
     <message>
@@ -212,10 +251,12 @@
     </message>
     <message>
         <source>Лип и лип</source>
+        <extracomment>&quot;Stuck and stuck&quot;: Vasya stayed stuck until he starved.</extracomment>
         <translation>Sticking With It</translation>
     </message>
     <message>
         <source>Голлм!</source>
+        <extracomment>What Vasya cries at the end, hunched and blue in the tunnels: a creature&apos;s gulp (the glossary: &quot;Gollum!&quot;).</extracomment>
         <translation>Gollum!</translation>
     </message>
     <message>
@@ -276,6 +317,7 @@
     </message>
     <message>
         <source>Вот спасибо!</source>
+        <extracomment>The little man&apos;s last words in that ending: &quot;Why, thank you!&quot;</extracomment>
         <translation>Why, Thank You!</translation>
     </message>
     <message>
@@ -340,13 +382,35 @@
     </message>
     <message>
         <source>Ни черта не надо</source>
+        <extracomment>A pun on черт, as the option &quot;Ни черта мне от тебя, Черт, не надо&quot; (the glossary: &quot;Not a Blessed Thing&quot;).</extracomment>
         <translation>Not a Blessed Thing</translation>
+    </message>
+    <message>
+        <source>%1. ??? (%2)</source>
+        <extracomment>An ending not found yet, its title hidden: its number in the book, then its chapter.</extracomment>
+        <translation>%1. ??? (%2)</translation>
+    </message>
+    <message>
+        <source>%1. ??? (%2) — полная победа</source>
+        <extracomment>The full win, not found yet, its title hidden: its number in the book, then its chapter.</extracomment>
+        <translation>%1. ??? (%2) — full victory</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3, впервые %4</source>
+        <extracomment>An ending found: its number in the book, its title, how often it was reached (&quot;3 раза&quot;), when first.</extracomment>
+        <translation>%1. %2 — %3, first on %4</translation>
+    </message>
+    <message>
+        <source>%1. %2 — полная победа — %3, впервые %4</source>
+        <extracomment>The full win found: its number in the book, its title, how often it was reached (&quot;3 раза&quot;), when first.</extracomment>
+        <translation>%1. %2 — full victory — %3, first on %4</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Справка — %1</source>
+        <extracomment>The help window&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>Help — %1</translation>
     </message>
     <message>
@@ -451,27 +515,33 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Сцены</source>
+        <extracomment>The map&apos;s list of the scenes seen, as a screen reader names it.</extracomment>
         <translation>Scenes</translation>
     </message>
     <message>
-        <source>Конец: </source>
-        <translation>Ending: </translation>
-    </message>
-    <message>
-        <source> (вы здесь)</source>
-        <translation> (you are here)</translation>
-    </message>
-    <message>
         <source>%1 — с хлебом</source>
+        <extracomment>The map&apos;s list: a scene told from another that begins alike by the bread, which Vasya still carries.</extracomment>
         <translation>%1 — with the bread</translation>
     </message>
     <message>
         <source>%1 — без хлеба</source>
+        <extracomment>The map&apos;s list: a scene told from another that begins alike by the bread, which Vasya has lost.</extracomment>
         <translation>%1 — without the bread</translation>
     </message>
     <message>
         <source>%1 — с хлебом или без</source>
+        <extracomment>The map&apos;s list: an ending reached whether Vasya carries the bread or not.</extracomment>
         <translation>%1 — with or without the bread</translation>
+    </message>
+    <message>
+        <source>Конец: %1</source>
+        <extracomment>The map&apos;s list: an ending (not the full win), named by its scene&apos;s first words.</extracomment>
+        <translation>Ending: %1</translation>
+    </message>
+    <message>
+        <source>%1 (вы здесь)</source>
+        <extracomment>The map&apos;s list: the scene the game is in now.</extracomment>
+        <translation>%1 (you are here)</translation>
     </message>
 </context>
 <context>
@@ -494,6 +564,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Убежать</source>
+        <extracomment>An option: run away (from the stranger here, from the monster in its scene); every caption tells Vasya what to do.</extracomment>
         <translation>Run away</translation>
     </message>
     <message>
@@ -514,6 +585,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Идти</source>
+        <extracomment>An option: go, as the stranger has just told Vasya to (&quot;Иди ты...&quot;, a curse cut short: &quot;Go to...&quot;); in the darkness, the answer to &quot;Будем сидеть дальше или можно уже идти?&quot;.</extracomment>
         <translation>Go</translation>
     </message>
     <message>
@@ -526,10 +598,12 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Да</source>
+        <extracomment>An option: the answer to the question that ends the passage: the stranger&apos;s &quot;Договорились?&quot; and the devil&apos;s wager, &quot;Идет?&quot; (both &quot;Deal?&quot;).</extracomment>
         <translation>Yes</translation>
     </message>
     <message>
         <source>Нет</source>
+        <extracomment>An option: the answer to the question that ends the passage: the stranger&apos;s &quot;Договорились?&quot; and the devil&apos;s wager, &quot;Идет?&quot; (both &quot;Deal?&quot;).</extracomment>
         <translation>No</translation>
     </message>
     <message>
@@ -562,14 +636,17 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Тупо липнуть</source>
+        <extracomment>An option: Vasya is stuck in something in the dark; this one does nothing about it.</extracomment>
         <translation>Just stay stuck</translation>
     </message>
     <message>
         <source>Сидеть</source>
+        <extracomment>An option: keep sitting where he is, in the dark.</extracomment>
         <translation>Sit</translation>
     </message>
     <message>
         <source>Поговорить</source>
+        <extracomment>An option: talk to the monster.</extracomment>
         <translation>Talk</translation>
     </message>
     <message>
@@ -578,6 +655,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Накормить</source>
+        <extracomment>An option: feed the monster (with the bread).</extracomment>
         <translation>Feed it</translation>
     </message>
     <message>
@@ -598,6 +676,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Не быть</source>
+        <extracomment>An option: the answer to the monster&apos;s &quot;Пошли или не будешь?&quot;, which echoes &quot;To be or not to be&quot; (&quot;To go, or not to be?&quot;).</extracomment>
         <translation>Not to be</translation>
     </message>
     <message>
@@ -618,10 +697,12 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Ждать</source>
+        <extracomment>An option: wait, in the cauldron Vasya has fallen into.</extracomment>
         <translation>Wait</translation>
     </message>
     <message>
         <source>четвертый уровень</source>
+        <extracomment>An option that ends the passage&apos;s last sentence (&quot;Так что свободен путь на&quot;): lower case, no full stop.</extracomment>
         <translation>level four</translation>
     </message>
     <message>
@@ -634,14 +715,17 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>1</source>
+        <extracomment>A thimble: the passage says they are numbered 1, 1 and 1. A digit on a small square button.</extracomment>
         <translation>1</translation>
     </message>
     <message>
         <source>2</source>
+        <extracomment>A thimble that is not there: the passage numbers them 1, 1 and 1. A digit on a small square button.</extracomment>
         <translation>2</translation>
     </message>
     <message>
         <source>Сдаться</source>
+        <extracomment>An option: give up the thimble game (a button beside the four small thimbles, 169 px wide).</extracomment>
         <translation>Give up</translation>
     </message>
     <message>
@@ -654,10 +738,12 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Толя и Черт</source>
+        <extracomment>A guess at the devil&apos;s sons&apos; names: &quot;Черт&quot; here is a name.</extracomment>
         <translation>Tolya and Devil</translation>
     </message>
     <message>
         <source>Черт знает, как их зовут</source>
+        <extracomment>A pun: the idiom &quot;the devil (only) knows what they are called&quot;, said to a devil, who does know.</extracomment>
         <translation>The devil only knows what they&apos;re called</translation>
     </message>
     <message>
@@ -666,10 +752,14 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Кварбело</source>
+        <extracomment>A wish: the second leg, Kvarbelo itself.
+----------
+The game&apos;s name (the magic leg&apos;s too, where a caption or a passage names it): the windows&apos; titles, the task bar&apos;s.</extracomment>
         <translation>Kvarbelo</translation>
     </message>
     <message>
         <source>Тумпасси</source>
+        <extracomment>A wish: Tumpassi, a name, transliterated as the glossary has it.</extracomment>
         <translation>Tumpassi</translation>
     </message>
     <message>
@@ -678,14 +768,17 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Дульсимо и живую</source>
+        <extracomment>A wish: Dulsimo herself; &quot;живую&quot; is &quot;alive&quot;, and &quot;live&quot; as a performer is.</extracomment>
         <translation>Dulsimo, live and in person</translation>
     </message>
     <message>
         <source>Другие варианты...</source>
+        <extracomment>An option that turns the page of wishes on.</extracomment>
         <translation>More wishes...</translation>
     </message>
     <message>
         <source>Предыдущие варианты...</source>
+        <extracomment>An option that turns the page of wishes back.</extracomment>
         <translation>Previous wishes...</translation>
     </message>
     <message>
@@ -738,6 +831,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Далее</source>
+        <extracomment>An option: go on to the next scene.</extracomment>
         <translation>Onwards</translation>
     </message>
     <message>
@@ -750,6 +844,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Ни черта мне от тебя, Черт, не надо</source>
+        <extracomment>A pun on черт: &quot;not a damned thing&quot;, said to the Devil himself (the glossary&apos;s &quot;blessed&quot;).</extracomment>
         <translation>I don&apos;t want a blessed thing from you, Devil</translation>
     </message>
     <message>
@@ -762,6 +857,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>Текст</source>
+        <extracomment>The pane that holds the passage, as a screen reader names it.</extracomment>
         <translation>Text</translation>
     </message>
     <message>
@@ -778,6 +874,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>THE END</source>
+        <extracomment>The end button&apos;s caption: English in the Russian game as well.</extracomment>
         <translation>THE END</translation>
     </message>
     <message>
@@ -922,6 +1019,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Катя.</source>
+        <extracomment>The girl says her name.</extracomment>
         <translation>&quot;Katya.&quot;</translation>
     </message>
     <message>
@@ -950,6 +1048,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Зачем?</source>
+        <extracomment>The Devil asks why Vasya needs a Kvarbelo.</extracomment>
         <translation>&quot;What for?&quot;</translation>
     </message>
     <message>
@@ -1114,6 +1213,7 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>&quot;Иди ты...&quot;</source>
+        <extracomment>The stranger&apos;s curse, cut short: &quot;Go to...&quot; (hell). The option after it, &quot;Идти&quot;, takes it at its word.</extracomment>
         <translation>&quot;Go to...&quot;</translation>
     </message>
     <message>
@@ -1318,10 +1418,12 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>- Нет.</source>
+        <extracomment>Vasya&apos;s answer to the devil&apos;s &quot;Ты их знаешь?&quot; (&quot;You know them?&quot;).</extracomment>
         <translation>&quot;No.&quot;</translation>
     </message>
     <message>
         <source>- Черт!</source>
+        <extracomment>The devil&apos;s curse (&quot;Damn!&quot;), which Vasya takes at its word in the next line: &quot;Ну раз черт, то веди меня к Черту на Кулички.&quot;</extracomment>
         <translation>&quot;Go to the Devil!&quot;</translation>
     </message>
     <message>
@@ -1478,14 +1580,17 @@ Escape — close the map</translation>
     </message>
     <message>
         <source>u: отменить, r: повторить.</source>
+        <extracomment>The terminal&apos;s help: the letters are what the player types (in the Russian layout г and к also do).</extracomment>
         <translation>u: undo; r: redo.</translation>
     </message>
     <message>
         <source>e: найденные концовки.</source>
+        <extracomment>The terminal&apos;s help: the letter is what the player types.</extracomment>
         <translation>e: the endings you have found.</translation>
     </message>
     <message>
         <source>?: эта справка; q или конец ввода: выход.</source>
+        <extracomment>The terminal&apos;s help: the letters are what the player types.</extracomment>
         <translation>?: this help; q or the end of the input: quit.</translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
     <name>EndingsBook</name>
     <message numerus="yes">
         <source>%1 раз</source>
+        <extracomment>How often an ending has been reached, for a line of the book; a form may say it in words (English &quot;once&quot;).</extracomment>
         <translation>
             <numerusform>%1 раз</numerusform>
             <numerusform>%1 раза</numerusform>

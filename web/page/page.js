@@ -41,6 +41,9 @@
         const text = translations[language][context]?.[source];
         return typeof text === "string" && text !== "" ? text : source;
     };
+    // The %1, %2, ... of a text, each given in one pass, as QString::arg(a, b, ...) does: a
+    // title that holds a "%2" of its own stays as it is.
+    const fill = (text, ...values) => text.replace(/%([1-9])/g, (marker, n) => values[n - 1] ?? marker);
     // A plural form by the language's rules (Qt's order of forms is Intl's one, few, many).
     const trPlural = (context, source, n) => {
         const forms = translations[language][context]?.[source];
@@ -212,14 +215,17 @@
             .replace("%1", String(found)).replace("%2", String(catalogue.endings.length));
         const lines = catalogue.endings.map((entry, index) => {
             const item = document.createElement("li");
-            const win = entry.fullWin ? tr("EndingsBook", " — полная победа") : "";
             const ending = record.endings[entry.id];
+            // Each line is one sentence of the catalogue's, as the desktop's book has it.
+            const number = String(index + 1);
             if (!ending) {
-                item.textContent = `${index + 1}. ??? (${tr("EndingsBook", entry.chapter)})${win}`;
+                const hidden = entry.fullWin ? "%1. ??? (%2) — полная победа" : "%1. ??? (%2)";
+                item.textContent = fill(tr("EndingsBook", hidden), number, tr("EndingsBook", entry.chapter));
             } else {
-                item.textContent = `${index + 1}. ${tr("EndingsBook", entry.title)}${win} — `
-                    + trPlural("EndingsBook", "%1 раз", ending.times) + tr("EndingsBook", ", впервые ")
-                    + formatDate(new Date(ending.first), tr("EndingsBook", "dd.MM.yyyy HH:mm"));
+                const found = entry.fullWin ? "%1. %2 — полная победа — %3, впервые %4" : "%1. %2 — %3, впервые %4";
+                item.textContent = fill(tr("EndingsBook", found), number, tr("EndingsBook", entry.title),
+                    trPlural("EndingsBook", "%1 раз", ending.times),
+                    formatDate(new Date(ending.first), tr("EndingsBook", "dd.MM.yyyy HH:mm")));
             }
             item.dataset.ending = entry.id;
             return item;
