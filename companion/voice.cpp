@@ -148,7 +148,9 @@ void Voice::takeWhatTheRecordRemembers()
     updateAction();
     if (!isOn())
         return;
+    // With a new ending's news, where a choice came before the record did.
     m_passagePending = true;
+    m_newsPending = true;
     m_focusPending = true;
     speakSoon();
 }
