@@ -48,6 +48,7 @@ public:
     void setPassage(const QString &passage);
     void setNotes(const QStringList &notes);
     QString description() const { return m_description; }
+    const QStringList &notes() const { return m_notes; }
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -9,6 +9,7 @@
 #include "language.h"
 #include "map.h"
 #include "question.h"
+#include "voice.h"
 #include "windowaction.h"
 
 #include "Unit1.h"
@@ -112,6 +113,13 @@ Companion::Companion(TForm1 *window)
             m_endings->followChoice(option, m_current);
     });
     connect(this, &Companion::restored, m_endings.get(), &Endings::followRestore);
+    // After the book, which has the news of a new ending by then.
+    if (const SpeechEngineMaker makeEngine = Voice::engineMaker()) {
+        m_voice = std::make_unique<Voice>(window, m_record, *m_endings, makeEngine);
+        connect(this, &Companion::chosen, m_voice.get(), &Voice::followChoice);
+        connect(this, &Companion::restored, m_voice.get(), &Voice::followRestore);
+        connect(rereadAction, &QAction::triggered, m_voice.get(), &Voice::readAgain);
+    }
 
     connect(&m_history, &UndoHistory::changed, this, &Companion::updateActions);
     connect(&m_history, &UndoHistory::changed, this, &Companion::keepPositionSoon);
@@ -153,6 +161,8 @@ void Companion::addEntries(QMenu *menu) const
     menu->addAction(m_endings->bookAction);
     menu->addAction(m_map->mapAction);
     menu->addAction(m_endings->markAction);
+    if (m_voice)
+        menu->addAction(m_voice->voiceAction);
     menu->addSeparator();
     menu->addAction(languageAction);
     menu->addAction(helpAction);
@@ -279,6 +289,8 @@ void Companion::retranslate()
     menuAction->setText(tr("Меню"));
     m_endings->retranslate();
     m_map->retranslate();
+    if (m_voice)
+        m_voice->retranslate();
 }
 
 void Companion::setLanguageFixed(bool fixed)

@@ -18,6 +18,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class TForm1;
+class Voice;
 class WrapButton;
 
 // What the game offers beside the story: undo and redo, a new game, the
@@ -51,6 +52,8 @@ public:
     Map *map() const { return m_map.get(); }
     // The endings book and the marks of options pressed before, told of each choice and restore.
     Endings *endings() const { return m_endings.get(); }
+    // The game's own voice; nullptr in a build that has none.
+    Voice *voice() const { return m_voice.get(); }
 
     // Adds the game's entries to a menu, in their order.
     void addEntries(QMenu *menu) const;
@@ -106,6 +109,7 @@ private:
     RecordKeeper m_record;
     std::unique_ptr<Map> m_map;
     std::unique_ptr<Endings> m_endings;
+    std::unique_ptr<Voice> m_voice;
     const GameState m_opening;
     GameState m_current; // the scene the window shows
     UndoHistory m_history;

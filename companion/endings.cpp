@@ -74,7 +74,7 @@ void Endings::followChoice(WrapButton *option, const GameState &scene)
             // Only this game's endings are known yet: whether it is new is told once the file is read.
             ++m_reachedUnread[id];
             m_unconfirmed = id;
-        } else if (firstTime && QAccessible::isActive()) {
+        } else if (firstTime) {
             m_announced = EndingsBook::found(m_record);
         }
     }
@@ -100,8 +100,7 @@ void Endings::takeTheFirstRead()
     if (!m_record.isLoaded() || m_reachedUnread.isEmpty())
         return;
     // The ending shown is new if the file had none of it: all that the record counts are this game's.
-    if (!m_unconfirmed.isEmpty() && m_record.ending(m_unconfirmed).times == m_reachedUnread.value(m_unconfirmed)
-        && QAccessible::isActive())
+    if (!m_unconfirmed.isEmpty() && m_record.ending(m_unconfirmed).times == m_reachedUnread.value(m_unconfirmed))
         m_announced = EndingsBook::found(m_record);
     m_unconfirmed.clear();
     m_reachedUnread.clear();
@@ -149,7 +148,7 @@ void Endings::updateOptions()
         const bool marked = steps.contains(scene + option->objectName());
         option->setMarked(marked);
         QStringList notes;
-        if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0)
+        if (option == m_window->button(TForm1::ButtonGameOver) && m_announced > 0 && QAccessible::isActive())
             notes << announcement(m_announced);
         if (marked)
             //: Said of an option (to a screen reader, and under the pointer) that was chosen here before in some game.

@@ -46,6 +46,8 @@ public:
     void saveSoon();
 
     static QString announcement(int found);
+    // The announcement of the ending the last choice reached for the first time; empty for none.
+    QString news() const { return m_announced > 0 ? announcement(m_announced) : QString(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,8 +61,8 @@ private:
 
     TForm1 *m_window;
     RecordKeeper &m_record;
-    // For the end button while a new ending shows, the count of endings it announces (0: none),
-    // so that the note is said in the language of the moment.
+    // While a new ending shows, the count of endings it announces (0: none), so that the end
+    // button's note for a screen reader, and the game's voice, say it in the language of the moment.
     int m_announced = 0;
     // Before the record has been read: how often this game has reached each ending, and the
     // ending shown, which is announced once the file tells whether it is new.

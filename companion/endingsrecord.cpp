@@ -168,13 +168,13 @@ bool RecordView::Contents::showsAs(const Contents &other) const
     }
     return pressed == other.pressed && mark == other.mark && language == other.language && steps == other.steps
         && mapSize == other.mapSize && mapMaximized == other.mapMaximized && kept == other.kept
-        && alwaysContinue == other.alwaysContinue;
+        && alwaysContinue == other.alwaysContinue && voice == other.voice;
 }
 
 bool RecordView::Changes::isEmpty() const
 {
     return reached.isEmpty() && pressed.isEmpty() && !mark && !language && steps.isEmpty() && !mapSize && !mapMaximized
-        && !kept && !alwaysContinue && !forgotten;
+        && !kept && !alwaysContinue && !voice && !forgotten;
 }
 
 void RecordView::Changes::add(const Changes &later)
@@ -201,6 +201,8 @@ void RecordView::Changes::add(const Changes &later)
         kept = later.kept;
     if (later.alwaysContinue)
         alwaysContinue = later.alwaysContinue;
+    if (later.voice)
+        voice = later.voice;
 }
 
 RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
@@ -226,6 +228,8 @@ RecordView::Contents RecordView::Changes::laidOver(Contents contents) const
         contents.kept = *kept;
     if (alwaysContinue)
         contents.alwaysContinue = *alwaysContinue;
+    if (voice)
+        contents.voice = *voice;
     return contents;
 }
 
@@ -274,6 +278,20 @@ bool RecordView::setAlwaysContinue(bool on)
         return false;
     m_view.alwaysContinue = on;
     m_changes.alwaysContinue = on;
+    return true;
+}
+
+std::optional<bool> RecordView::voice() const
+{
+    return m_view.voice;
+}
+
+bool RecordView::setVoice(bool on)
+{
+    if (m_view.voice == on)
+        return false;
+    m_view.voice = on;
+    m_changes.voice = on;
     return true;
 }
 
@@ -496,6 +514,9 @@ bool EndingsRecord::save()
     else
         object.remove(u"continue"_s);
     object.insert(u"alwaysContinue"_s, view.alwaysContinue);
+    // Only once the player has chosen: until then the voice follows whether a screen reader runs.
+    if (view.voice)
+        object.insert(u"voice"_s, *view.voice);
 
     // Indented for a reader, unless that would make it larger than a record is read: the game
     // never writes what it will not read again. Compact, it is what it was read as, or smaller.
@@ -682,6 +703,12 @@ std::optional<EndingsRecord::Contents> EndingsRecord::parse(const QByteArray &by
     contents.mark = flag(u"markPressed"_s);
     contents.mapMaximized = flag(u"mapMaximized"_s);
     contents.alwaysContinue = flag(u"alwaysContinue"_s);
+    if (const QJsonValue voice = object.value(u"voice"); !voice.isUndefined()) {
+        if (voice.isBool())
+            contents.voice = voice.toBool();
+        else
+            missing(u"voice"_s);
+    }
 
     const QJsonValue language = object.value(u"language");
     if (!language.isUndefined() && !language.isString())

@@ -47,6 +47,7 @@ public:
         // Where the last game was left, to continue from (kept()); empty: nowhere.
         QJsonObject kept;
         bool alwaysContinue = false;
+        std::optional<bool> voice; // none: the player has never turned the game's voice on or off
         bool format1 = false; // read from a format-1 file
 
         // The same endings, options, steps and settings, however the files were written.
@@ -67,6 +68,7 @@ public:
         std::optional<bool> mapMaximized;
         std::optional<QJsonObject> kept;
         std::optional<bool> alwaysContinue;
+        std::optional<bool> voice;
         bool forgotten = false;
 
         bool isEmpty() const;
@@ -92,6 +94,8 @@ public:
     // the game starts there by itself.
     QJsonObject kept() const;
     bool alwaysContinue() const;
+    // Whether the player turned the game's own voice on or off; none: never.
+    std::optional<bool> voice() const;
     const Contents &contents() const { return m_view; }
 
     // Each returns whether it changed anything; the change is kept until it is saved.
@@ -105,6 +109,7 @@ public:
     bool setLanguage(const QString &language);
     bool setKept(const QJsonObject &kept);
     bool setAlwaysContinue(bool on);
+    bool setVoice(bool on);
     // Clears the endings, the pressed options and the steps; the mark setting and the language stay.
     void forget();
 

@@ -115,10 +115,12 @@ binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 grep -qaF "$id" "$game" || fail "the program does not name its desktop entry $id"
 
 # Start the installed game the way its entry does, let it run, ask it to close; with
-# a data folder of its own, away from the endings of whoever runs this.
+# a data folder of its own, away from the endings of whoever runs this, and its voice silent:
+# it would start a speech-dispatcher, which outlives the game (and, where no audio device can
+# be opened, does not even end when asked to).
 log=$(mktemp)
 data=$(mktemp -d)
-XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen "${exec_line%% *}" 2>"$log" &
+XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen KVARBELO_SPEECH_ENGINE=none "${exec_line%% *}" 2>"$log" &
 pid=$!
 # Ready once it catches SIGTERM (signal 15, bit 14 of the caught-signal mask); before that, SIGTERM would kill it.
 for _ in $(seq 100); do

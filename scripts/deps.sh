@@ -3,10 +3,14 @@
 # SPDX-License-Identifier: MIT
 #
 # Installs, from Debian's archive, what one purpose needs and is not yet installed.
-#   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, libxcb, Qt's Russian texts and the game's font
+#   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets, libxcb, Qt's Russian texts and the game's font,
+#                           Qt TextToSpeech and its speech-dispatcher engine, for the game's own voice
+#                           (with qt6-declarative-dev: Debian 12's qt6-speech-dev needs Qt's QmlIntegration
+#                           headers to compile and CMake's config, and does not depend on them)
 #   scripts/deps.sh test    the above, for the screen-reader tests an X server, the accessibility bus and
 #                           a client of it from outside (gdbus),
 #                           xdotool, which types on that server's keyboard for the quit test,
+#                           speech-dispatcher, to which the game's voice speaks in its test,
 #                           the font that one test offers in place of the game's, Graphviz, which
 #                           checks the layout the game's map is drawn from, for the icon's test xprop
 #                           and the desktop's icon theme, a window manager (openbox) for the test of
@@ -41,7 +45,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus)
+build=(g++ make cmake qt6-base-dev qt6-l10n-tools libxcb1-dev qt6-qpa-plugins qt6-translations-l10n fonts-terminus
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin)
 # The start-up benchmark's X client, built with the tests as every benchmark is.
 x11_damage=(pkgconf libxcb-damage0-dev)
 test=("${build[@]}" xvfb xauth xdotool dbus-daemon at-spi2-core fonts-dejavu-core graphviz x11-utils

@@ -135,7 +135,7 @@ grep -qx "W: a warning of apt's" "$scratch/build/apt.log" || fail "installing: a
 [[ $(tail -n 1 <<<"$said") == "to remove what it installed: sudo apt-get purge --autoremove kvarbelo-build-deps" ]] ||
     fail "installing: the last line: $said"
 control=$(dpkg-deb --field "$deb" Package Version Depends)
-expected=$'Package: kvarbelo-build-deps\nVersion: 3\nDepends: cmake, fonts-terminus, graphviz, libxcb1-dev, make, qt6-base-dev, qt6-l10n-tools, qt6-qpa-plugins, qt6-translations-l10n, xvfb'
+expected=$'Package: kvarbelo-build-deps\nVersion: 3\nDepends: cmake, fonts-terminus, graphviz, libxcb1-dev, make, qt6-base-dev, qt6-declarative-dev, qt6-l10n-tools, qt6-qpa-plugins, qt6-speech-dev, qt6-speech-speechd-plugin, qt6-translations-l10n, xvfb'
 [[ $control == "$expected" ]] || fail "installing: the package's fields: $control"
 
 # Two runs at once made the same version with other packages, and apt took the other's: the

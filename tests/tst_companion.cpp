@@ -8,6 +8,7 @@
 #include "map.h"
 #include "mapwindow.h"
 #include "roads.h"
+#include "voice.h"
 
 #include <QAction>
 #include <QDialog>
@@ -369,11 +370,14 @@ void TestCompanion::contextMenu()
     CompanionGame game;
     QVERIFY(game.play(road));
     pressKeys(keys);
-    const QStringList expected{u"Отменить|Ctrl+Z|"_s + undo, u"Повторить|Ctrl+Shift+Z|"_s + redo, u"-"_s,
+    QStringList expected{u"Отменить|Ctrl+Z|"_s + undo, u"Повторить|Ctrl+Shift+Z|"_s + redo, u"-"_s,
         u"Новая игра|Ctrl+N|"_s + newGame, u"Продолжить с того же места|Ctrl+O|off"_s,
         u"Всегда продолжать при запуске||on"_s, u"-"_s, u"Концовки…|Ctrl+H|on"_s, u"Карта…|Ctrl+M|on"_s,
         u"Отмечать пройденные варианты||on"_s, u"-"_s, u"English|Ctrl+L|on"_s, u"Справка|F1|on"_s,
         u"Выход|Ctrl+Q|on"_s};
+    // A build with the game's own voice has its entry after the marks.
+    if (game.companion->voice())
+        expected.insert(expected.indexOf(u"Отмечать пройденные варианты||on"_s) + 1, u"Голос игры|V|on"_s);
     QWindow *window = game.form->windowHandle();
 
     QCOMPARE(menuEntries([&] { QTest::mouseClick(window, Qt::RightButton, {}, QPoint(4, 4)); }), expected);
@@ -424,6 +428,9 @@ void TestCompanion::russianLayout_data()
     // К, on the key of R: Qt's X11 platform matches it to R itself beside a Latin group, the game does elsewhere.
     QTest::newRow("us,ru: К") << 0x41a << none << 27u << 0x6cbu << 0x2000u << u"к"_s << u"reread"_s;
     QTest::newRow("ru: К") << 0x41a << none << 27u << 0x6cbu << 0x0u << u"к"_s << u"reread"_s;
+    // М, on the key of V, likewise.
+    QTest::newRow("us,ru: М") << 0x41c << none << 55u << 0x6cdu << 0x2000u << u"м"_s << u"voice"_s;
+    QTest::newRow("ru: М") << 0x41c << none << 55u << 0x6cdu << 0x0u << u"м"_s << u"voice"_s;
     QTest::newRow("us,ru: Ctrl+Р") << int(Qt::Key_H) << ctrl << 43u << 0x6d2u << 0x2004u << u"\x08"_s << u"book"_s;
     QTest::newRow("ru: Ctrl+Р") << 0x420 << ctrl << 43u << 0x6d2u << 0x4u << u"р"_s << u"book"_s;
     QTest::newRow("us,ru: Ctrl+Ь") << int(Qt::Key_M) << ctrl << 58u << 0x6d8u << 0x2004u << u"\r"_s << u"map"_s;
@@ -447,10 +454,14 @@ void TestCompanion::russianLayout()
     for (const bool inPane : {false, true}) {
         CompanionGame game;
         const Companion &companion = *game.companion;
-        const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
+        QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
             {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
             {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction},
             {u"book"_s, companion.endings()->bookAction}, {u"map"_s, companion.map()->mapAction}};
+        if (!companion.voice() && action == u"voice"_s)
+            QSKIP("built without the game's voice");
+        if (companion.voice())
+            actions.insert(u"voice"_s, companion.voice()->voiceAction);
         // Here the quit is only watched; tst_surroundings ends the program with it.
         QObject::disconnect(companion.quitAction, nullptr, qApp, nullptr);
         // Mid-play with a step to undo and one to redo, so that every action can act.
@@ -518,7 +529,7 @@ void TestCompanion::theGamesKeysInTheMapWindow()
     for (const bool inPicture : {false, true}) {
         CompanionGame game;
         const Companion &companion = *game.companion;
-        const QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
+        QHash<QString, QAction *> actions{{u"undo"_s, companion.undoAction}, {u"redo"_s, companion.redoAction},
             {u"new"_s, companion.newGameAction}, {u"help"_s, companion.helpAction}, {u"quit"_s, companion.quitAction},
             {u"reread"_s, companion.rereadAction}, {u"menu"_s, companion.menuAction},
             {u"book"_s, companion.endings()->bookAction}, {u"map"_s, companion.map()->mapAction},

@@ -689,6 +689,8 @@ void TestEndings::brokenRecord_data()
                                        << false << u"language"_s;
     QTest::newRow("language a list") << QByteArray(good).replace(R"("format": 1)", R"("format": 2, "language": ["en"])")
                                      << false << u"language"_s;
+    QTest::newRow("voice a word") << QByteArray(good).replace(R"("format": 1)", R"("format": 3, "voice": "on")")
+                                  << false << u"voice"_s;
     QTest::newRow("format 2.5") << QByteArray(good).replace(R"("format": 1)", R"("format": 2.5)") << false
                                 << u"format"_s;
     QTest::newRow("a count past the most")
@@ -741,6 +743,7 @@ void TestEndings::brokenRecord()
     }
     // What was taken as missing is written as this version has it.
     QVERIFY(saved.value(u"language").isUndefined() || saved.value(u"language").isString());
+    QVERIFY(saved.value(u"voice").isUndefined() || saved.value(u"voice").isBool());
     QVERIFY(saved.value(u"pressed").toArray().contains(u"Button0Var1"_s));
     QVERIFY(saved.value(u"format").toInteger() >= EndingsRecord::kFormat);
     if (missing.startsWith(u"ending "_s))

@@ -453,6 +453,7 @@ Ctrl+Q — выход
 Ctrl+L — English: вся игра по-английски (в английской игре эта же клавиша — «Русский»)
 F1 — эта справка; Escape закрывает её
 R (в русской раскладке К) — для программы экранного доступа: прочитать текущий отрывок ещё раз
+V (в русской раскладке М) — голос игры: читает вслух, на языке игры, каждый новый отрывок, вариант в фокусе, окно сообщения и новую концовку и замолкает от следующей клавиши; R — ещё раз текущий отрывок. Голос включён, пока не работает программа экранного доступа; V или «Голос игры» в меню включают и выключают его, и игра это запоминает
 Клавиша, которой сейчас нечего делать (цифра, под которой нет варианта; отмена, когда отменять нечего), отвечает звонком, а программе экранного доступа — словом: «Нет такого варианта», «Нечего отменять»
 Shift+F10, клавиша контекстного меню, правая кнопка мыши вне кнопок выбора — меню игры: те же действия и «Отмечать пройденные варианты» — уголок на вариантах, которые вы уже выбирали в любой игре
 Все эти клавиши работают и в русской раскладке.
@@ -491,7 +492,8 @@ Ctrl+Q — quit
 Ctrl+L — the whole game in Russian (the menu names it in Russian; in the Russian game the same key is &quot;English&quot;)
 F1 — this help; Escape closes it
 R (the same key in the Russian layout) — for a screen reader: read the current passage again
-A key with nothing to do just now (a digit with no option under it; undo with nothing to undo) answers with the bell, and tells a screen reader in a word: “No such option”, “Nothing to undo”
+V (the same key in the Russian layout) — the game&apos;s voice: reads aloud, in the game&apos;s language, each new passage, the option in focus, the message window and a new ending, and falls silent at the next key; R reads the current passage again. It is on unless a screen reader is running; V or &quot;Game Voice&quot; in the menu turns it on and off, and the game remembers
+A key with nothing to do just now (a digit with no option under it; undo with nothing to undo) answers with the bell, and tells a screen reader in a word: &quot;No such option&quot;, &quot;Nothing to undo&quot;
 Shift+F10, the context menu key, the right mouse button away from the option buttons — the game&apos;s menu: the same actions, and &quot;Mark Options Already Chosen&quot; — a corner mark on the options you have already chosen in any game
 All these keys work in the Russian keyboard layout too.
 
@@ -1644,6 +1646,33 @@ The game&apos;s name (the magic leg&apos;s too, where a caption or a passage nam
     <message>
         <source>c: продолжить с того места, где вы оставили прошлую игру.</source>
         <translation>c: continue where you left the last game.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message>
+        <source>Голос игры включён.</source>
+        <extracomment>Said by the game&apos;s voice as it is turned on.</extracomment>
+        <translation>Game voice on.</translation>
+    </message>
+    <message>
+        <source>Голос игры</source>
+        <translation>Game Voice</translation>
+    </message>
+    <message>
+        <source>В системе нет голоса для русского языка: голос игры молчит.</source>
+        <extracomment>The game&apos;s voice has no voice of the game&apos;s language on this system: in the English game, there is no English voice.</extracomment>
+        <translation>There is no English voice on this system: the game&apos;s voice stays silent.</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <extracomment>Said after the name of a menu entry that is ticked.</extracomment>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>выключено</source>
+        <extracomment>Said after the name of a menu entry that is not ticked.</extracomment>
+        <translation>not checked</translation>
     </message>
 </context>
 </TS>

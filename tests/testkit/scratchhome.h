@@ -5,7 +5,8 @@
 
 // Every program that includes this (the tests, the tools, the benchmarks) keeps
 // whatever the game saves in a fresh folder of its own, removed at exit, and
-// hands it down to the games it starts: never the player's own record.
+// hands it down to the games it starts: never the player's own record. Nor do
+// its games, or those it starts, speak aloud through the system's voice.
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ public:
 #else
         QStandardPaths::setTestModeEnabled(true);
 #endif
+        qputenv("KVARBELO_SPEECH_ENGINE", "none");
     }
 
     QString path() const
