@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QTimer>
 #include <QVoice>
 
 #include <memory>
@@ -34,13 +35,16 @@ public:
     void say(const QString &text, QLocale::Language language)
     {
         m_waiting.append({text, language});
-        if (speech().state() != QTextToSpeech::Speaking)
+        if (!m_saying)
             sayNext();
     }
 
     void stop()
     {
         m_waiting.clear();
+        m_saying = false;
+        m_begun = false;
+        m_unheard.stop();
         if (m_speech)
             m_speech->stop();
     }
@@ -50,10 +54,23 @@ private:
     {
         if (!m_speech) {
             m_speech = new QTextToSpeech(m_engine, this);
+            // A text is said once the engine has begun it and is ready again. The engine
+            // tells that it has begun some time after say() (speech-dispatcher, from a thread of
+            // its own); until then its state is still Ready, and a text handed on in between would
+            // cut off the one before it, as speech-dispatcher drops a waiting text for a newer one.
             connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-                if (state == QTextToSpeech::Ready)
-                    sayNext();
+                if (state == QTextToSpeech::Speaking) {
+                    m_begun = true;
+                    m_unheard.stop();
+                } else if ((state == QTextToSpeech::Ready && m_begun) || state == QTextToSpeech::Error) {
+                    said();
+                }
             });
+            // An engine that never says it has begun (a text it has nothing to say for) holds
+            // the next one no longer than this.
+            m_unheard.setSingleShot(true);
+            m_unheard.setInterval(3000);
+            connect(&m_unheard, &QTimer::timeout, this, &Speaker::said);
         }
         return *m_speech;
     }
@@ -113,7 +130,18 @@ private:
             speech().setLocale(*locale);
             chooseVoice(*locale);
         }
+        m_saying = true;
+        m_begun = false;
+        m_unheard.start();
         speech().say(text);
+    }
+
+    void said()
+    {
+        m_saying = false;
+        m_begun = false;
+        m_unheard.stop();
+        sayNext();
     }
 
     const QString m_engine;
@@ -121,6 +149,9 @@ private:
     QTextToSpeech *m_speech = nullptr; // made on the thread, when first needed
     std::optional<QLocale> m_locale;
     QList<std::pair<QString, QLocale::Language>> m_waiting;
+    bool m_saying = false; // a text has been handed to the engine and is not said yet
+    bool m_begun = false; // the engine has told that it has begun it
+    QTimer m_unheard{this};
 };
 
 class SystemSpeech : public SpeechEngine
