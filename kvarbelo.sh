@@ -142,7 +142,8 @@ build() {
 }
 
 # The Windows build: MinGW-w64 against a Qt built once from Debian's own source,
-# with moc, rcc and uic from the host's Qt; the program carries Debian 12's TrueType
+# with moc, rcc and uic from the host's Qt (of the same version, 6.8 or later: on Debian 12,
+# in a Debian 13 root, scripts/debian-root.sh trixie windows); the program carries Debian's TrueType
 # Terminus (fonts-terminus, which scripts/deps.sh installs).
 windows_font=/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf
 cross_configure() {

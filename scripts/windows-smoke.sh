@@ -100,7 +100,7 @@ play() {
     local home=$drive/Program\ Files/Kvarbelo
     local menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$title
     local expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
-        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
+        styles/qmodernwindowsstyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
     for file in "${expected[@]}"; do
         [[ -f $home/$file ]] || fail "not installed: $home/$file"
     done
