@@ -6,7 +6,8 @@
 #
 # The Windows packages carry Qt 6.8 (a long-term release, which draws Windows 11's own style
 # where Windows 11 runs): on Debian 13, or on Debian 12 in a Debian 13 root of its own
-# (scripts/debian-root.sh trixie windows-qt). The source is Debian's own qt6-base, of the same version as the host's Qt tools
+# (scripts/debian-root.sh trixie windows-qt). The source is Debian's own qt6-base, of the
+# same version as the host's Qt tools
 # (moc, rcc and uic run from /usr, so the two must match), fetched with apt's source
 # command through a source list of our own: the machine's apt configuration is
 # neither read for this nor changed. apt checks the download against the signed
@@ -65,7 +66,8 @@ options=(
     -DFEATURE_systemtrayicon=OFF
     -DFEATURE_jalalicalendar=OFF
     -DFEATURE_islamiccivilcalendar=OFF
-    # widgets and dialogs:
+    # widgets and dialogs (graphics effects, the command-link button and style sheets stay on:
+    # Qt 6.8's Windows 11 style is built with them):
     -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF
     -DFEATURE_datetimeedit=OFF
