@@ -685,7 +685,10 @@ void TestMap::theListsLabelsAreWhole()
         QStringList cut;
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             const QModelIndex scene = list->model()->index(row, 0);
-            QList<QModelIndex> rows{scene};
+            // Appended, not brace-initialised: in the MinGW-w64 GCC 14 build against Qt 6.8 the
+            // list made with {scene} here came out without the scene (a small program does not show it).
+            QList<QModelIndex> rows;
+            rows << scene;
             for (int exit = 0; exit < list->model()->rowCount(scene); ++exit)
                 rows << list->model()->index(exit, 0, scene);
             for (const QModelIndex &index : rows) {
