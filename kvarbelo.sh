@@ -23,7 +23,7 @@ commands=(
     "web           build the browser edition into build-web/, a folder for any static web host (--serve: and serve it on 127.0.0.1)"
     "web-test      build the browser edition and run its tests in headless chromium"
     "web-bench     measure the browser edition: the folder's size, the first passage's paint beside plain HTML, a press"
-    "windows       cross-build for Windows: the zip and the installer; prints their paths"
+    "windows       cross-build for Windows on Qt 6.8 (Debian 13; on Debian 12: scripts/debian-root.sh trixie windows): the zip and the installer; prints their paths"
     "windows-test  the suite cross-built and run under Wine, then the installer and the installed game under Wine"
     "help          print this list (also -h, --help)"
 )
@@ -142,7 +142,8 @@ build() {
 }
 
 # The Windows build: MinGW-w64 against a Qt built once from Debian's own source,
-# with moc, rcc and uic from the host's Qt; the program carries Debian 12's TrueType
+# with moc, rcc and uic from the host's Qt (of the same version, 6.8 or later: on Debian 12,
+# in a Debian 13 root, scripts/debian-root.sh trixie windows); the program carries Debian's TrueType
 # Terminus (fonts-terminus, which scripts/deps.sh installs).
 windows_font=/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf
 cross_configure() {

@@ -4,7 +4,10 @@
 #
 # Builds Qt for 64-bit Windows once and prints its prefix; later runs only print it.
 #
-# The source is Debian's own qt6-base, of the same version as the host's Qt tools
+# The Windows packages carry Qt 6.8 (a long-term release, which draws Windows 11's own style
+# where Windows 11 runs): on Debian 13, or on Debian 12 in a Debian 13 root of its own
+# (scripts/debian-root.sh trixie windows-qt). The source is Debian's own qt6-base, of the
+# same version as the host's Qt tools
 # (moc, rcc and uic run from /usr, so the two must match), fetched with apt's source
 # command through a source list of our own: the machine's apt configuration is
 # neither read for this nor changed. apt checks the download against the signed
@@ -14,8 +17,8 @@
 # under a key made of the Qt version, the compiler's version and a hash of the
 # configure options and the toolchain file, so that any change to them builds anew.
 # Only qtbase, and of it only what the game and its tests use: Core, Gui, Widgets,
-# Test, the Windows and offscreen platform plugins and the Windows style, with the
-# features the game has no use for turned off.
+# Test, the Windows and offscreen platform plugins and the Windows styles (Windows 11's and
+# the earlier one, in one plugin), with the features the game has no use for turned off.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +27,11 @@ toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 jobs=$(nproc 2>/dev/null || echo 2)
 
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+if dpkg --compare-versions "$qt_version" lt 6.8; then
+    echo "$0: the Windows packages are built on Qt 6.8, and this machine's Qt is $qt_version;" \
+        "as root, run scripts/debian-root.sh trixie windows (or windows-test), which builds them in a Debian 13 root" >&2
+    exit 1
+fi
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 
 options=(
@@ -35,8 +43,7 @@ options=(
     -DQT_BUILD_TESTS=OFF
     # Debian's source leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
-    # What the game does not use, so that a build on two cores takes some 25 minutes
-    # rather than 35. Modules:
+    # What the game does not use, so that the build is short. Modules:
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_printsupport=OFF
@@ -44,7 +51,7 @@ options=(
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
     # HarfBuzz: Cyrillic and Latin need no shaping, and the Wine screenshots are the same
-    # without it (OpenGL stays: Qt 6.4 for Windows is not configured without it):
+    # without it (OpenGL stays: Qt 6.4 for Windows was not configured without it):
     -DFEATURE_harfbuzz=OFF
     # the second Windows platform (it builds the whole first one again), image formats, documents:
     -DFEATURE_direct2d1_1=OFF
@@ -59,7 +66,8 @@ options=(
     -DFEATURE_systemtrayicon=OFF
     -DFEATURE_jalalicalendar=OFF
     -DFEATURE_islamiccivilcalendar=OFF
-    # widgets and dialogs:
+    # widgets and dialogs (graphics effects, the command-link button and style sheets stay on:
+    # Qt 6.8's Windows 11 style is built with them):
     -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF
     -DFEATURE_datetimeedit=OFF
@@ -77,13 +85,10 @@ options=(
     -DFEATURE_tablewidget=OFF
     -DFEATURE_dockwidget=OFF
     -DFEATURE_toolbox=OFF
-    -DFEATURE_commandlinkbutton=OFF
     -DFEATURE_errormessage=OFF
     -DFEATURE_progressdialog=OFF
-    -DFEATURE_style_stylesheet=OFF
     -DFEATURE_statusbar=OFF
     -DFEATURE_textbrowser=OFF
-    -DFEATURE_graphicseffect=OFF
     -DFEATURE_gestures=OFF
     -DFEATURE_scroller=OFF
     # The libraries that come with Qt's source, so that what the MinGW sysroot

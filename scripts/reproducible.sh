@@ -19,16 +19,22 @@ case "${1:-}" in
 esac
 
 KVARBELO_FRONT="$0 $1" scripts/deps.sh reproducible >&2
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+# As given (scripts/debian-root.sh gives it to a copy of the tree without git), or the last commit's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 work=$PWD/build-reproducible/$1
 rm -rf "$work"
 # The tree as it is now, changes not yet committed included, without the builds.
 copy() {
     mkdir -p "$1"
-    git ls-files -z | while IFS= read -r -d '' file; do
-        [[ -e $file ]] && printf '%s\0' "$file"
-    done | tar --null -T - -cf - | tar -C "$1" -xf -
+    if [[ -e .git ]]; then
+        git ls-files -z | while IFS= read -r -d '' file; do
+            [[ -e $file ]] && printf '%s\0' "$file"
+        done | tar --null -T - -cf - | tar -C "$1" -xf -
+    else
+        # A copy that is itself one (scripts/debian-root.sh's): all of it but the builds.
+        tar --exclude='./build*' -cf - . | tar -C "$1" -xf -
+    fi
 }
 first=$work/one/kvarbelo
 second=$work/the-second-folder/kvarbelo-$1

@@ -100,7 +100,7 @@ play() {
     local home=$drive/Program\ Files/Kvarbelo
     local menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$title
     local expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
-        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
+        styles/qmodernwindowsstyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
     for file in "${expected[@]}"; do
         [[ -f $home/$file ]] || fail "not installed: $home/$file"
     done
@@ -154,19 +154,20 @@ play() {
     window=$(find_window "^$title\$" "$game")
     [[ -n $window ]] || { cat "$log" >&2; fail "no window named $title, started again"; }
     xdotool windowactivate --sync "$window" key ctrl+h
-    local book="^$book_title - $title\$"
-    [[ -n $(find_window "$book" "$game") ]] || fail "Ctrl+H showed no window named ${book_title} - $title"
-    xdotool key Tab
+    local book="^$book_title - $title\$" book_window question=
+    book_window=$(find_window "$book" "$game")
+    [[ -n $book_window ]] || fail "Ctrl+H showed no window named ${book_title} - $title"
+    # Each new window is activated before it is typed in, as a player's click does: Wine 10
+    # hands a window that has just come up the keyboard only then.
+    xdotool windowactivate --sync "$book_window" key Tab
     sleep 0.5
-    xdotool key space
-    local asked=0
+    xdotool windowactivate --sync "$book_window" key space
     for _ in $(seq 100); do
-        asked=$(xdotool search --onlyvisible --name "$book" 2>/dev/null | wc -l)
-        ((asked == 2)) && break
+        question=$(xdotool search --onlyvisible --name "$book" 2>/dev/null | grep -vx "$book_window" | tail -n 1) && break
         sleep 0.1
     done
-    ((asked == 2)) || fail "the book asked no question"
-    xdotool key ctrl+q
+    [[ -n $question ]] || fail "the book asked no question"
+    xdotool windowactivate --sync "$question" key ctrl+q
     ends_with_0 "$game" "$log" "Ctrl+Q was typed in the book's question"
     echo "   Ctrl+Q in the book's question: the game ended with status 0"
 

@@ -685,7 +685,10 @@ void TestMap::theListsLabelsAreWhole()
         QStringList cut;
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             const QModelIndex scene = list->model()->index(row, 0);
-            QList<QModelIndex> rows{scene};
+            // Made by size and value, not brace-initialised: in the MinGW-w64 GCC 14 build against
+            // Qt 6.8 the list made with {scene} here came out without the scene (a small program
+            // does not show it), and one appended to an empty list draws GCC's -Warray-bounds.
+            QList<QModelIndex> rows(1, scene);
             for (int exit = 0; exit < list->model()->rowCount(scene); ++exit)
                 rows << list->model()->index(exit, 0, scene);
             for (const QModelIndex &index : rows) {
