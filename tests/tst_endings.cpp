@@ -1051,8 +1051,8 @@ void TestEndings::windowsOpenedBeforeTheFirstReadTakeItsLanguage()
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), u"Справка — Кварбело"_s);
         read.hold(0);
-        QTRY_COMPARE(currentLanguage(), Language::English);
-        QCOMPARE(help->windowTitle(), u"Help — Kvarbelo"_s);
+        // The windows are told of the new language by an event posted to each.
+        QTRY_COMPARE(help->windowTitle(), u"Help — Kvarbelo"_s);
         const auto *text = help->findChild<QPlainTextEdit *>();
         QVERIFY(text->toPlainText().startsWith(u"Kvarbelo"_s));
         QCOMPARE(text->accessibleName(), u"Help"_s);
@@ -1071,7 +1071,8 @@ void TestEndings::windowsOpenedBeforeTheFirstReadTakeItsLanguage()
         QVERIFY(forget != buttons.end());
         MessageAnswer ask([&](QWidget *box) {
             read.hold(0);
-            QTRY_COMPARE(currentLanguage(), Language::English);
+            QTRY_COMPARE(box->windowTitle(), u"Endings"_s);
+            QTRY_COMPARE(shown->windowTitle(), u"Endings"_s);
             const auto *message = qobject_cast<QMessageBox *>(box);
             question << box->windowTitle() << message->text();
             for (const QAbstractButton *answer : message->buttons())
