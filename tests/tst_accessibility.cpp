@@ -9,9 +9,11 @@
 #include "language.h"
 
 #include <QAccessible>
+#ifdef KVARBELO_ATSPI
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#endif
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -170,6 +172,7 @@ public:
     {
         s_told = this;
         m_previous = QAccessible::installUpdateHandler(&Told::handle);
+#ifdef KVARBELO_ATSPI
         const QString bus
             = askFromOutside({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s, u"--object-path"_s,
                                  u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s})
@@ -181,13 +184,16 @@ public:
             m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s, this,
                 SLOT(stateChanged(QDBusMessage)));
         }
+#endif
     }
     ~Told() override
     {
         QAccessible::installUpdateHandler(m_previous);
         s_told = nullptr;
+#ifdef KVARBELO_ATSPI
         if (m_bus.isConnected())
             QDBusConnection::disconnectFromBus(u"told"_s);
+#endif
     }
 
     // What was told of one kind, from one object.
@@ -201,8 +207,13 @@ public:
         return texts;
     }
     // What the object said: a message, or a description given to be said.
-    QStringList saidBy(QObject *from) const { return of(u"said"_s, from) + of(u"description"_s, from); }
+    QStringList saidBy(QObject *from) const
+    {
+        return of(u"said"_s, from) + of(u"description"_s, from);
+    }
 
+#ifdef KVARBELO_ATSPI
+    // What the bus carried: the events the game sends itself, beside Qt's bridge.
 private slots:
     void changed(const QDBusMessage &change)
     {
@@ -227,6 +238,7 @@ private slots:
             change.arguments().value(1).toInt() ? u"expanded"_s : u"collapsed"_s,
             object ? object->text(QAccessible::Name) : QString()};
     }
+#endif
 
 private:
     static void handle(QAccessibleEvent *event)
@@ -263,7 +275,9 @@ private:
 
     static inline Told *s_told = nullptr;
     QAccessible::UpdateHandler m_previous = nullptr;
+#ifdef KVARBELO_ATSPI
     QDBusConnection m_bus{QString()};
+#endif
 };
 
 } // namespace
