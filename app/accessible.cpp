@@ -422,9 +422,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            return (action()->isChecked() ? QCoreApplication::translate("Menu", "%1: включено")
-                                          : QCoreApplication::translate("Menu", "%1: выключено"))
-                .arg(action()->text().remove(u'&'));
+            return nameWithState(action());
         }
         if (t == QAccessible::Accelerator)
             return action()->shortcut().toString(QKeySequence::NativeText);
@@ -563,6 +561,13 @@ void announce(QWidget *focus, const QString &message)
     // first option).
     tellDescriptionChanged(focus);
 #endif
+}
+
+QString nameWithState(const QAction *action)
+{
+    return (action->isChecked() ? QCoreApplication::translate("Menu", "%1: включено")
+                                : QCoreApplication::translate("Menu", "%1: выключено"))
+        .arg(action->text().remove(u'&'));
 }
 
 QString textLanguage()

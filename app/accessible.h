@@ -9,6 +9,7 @@
 void installAccessibleInterfaces();
 
 class QAccessibleInterface;
+class QAction;
 class QObject;
 class QString;
 class QWidget;
@@ -23,6 +24,8 @@ void tellExpandedChanged(QAccessibleInterface *item);
 // A message for a screen reader to speak now, from the widget with the focus, which stays
 // as it was: its name and description are not changed by it.
 void announce(QWidget *focus, const QString &message);
+// A checkable entry's name for a screen reader, with its state: "…: включено".
+QString nameWithState(const QAction *action);
 // The language of the game's texts now, as a screen reader's attributes name it: "ru-RU".
 QString textLanguage();
 // A key that does nothing here: the desktop's bell, and the word for a screen reader.

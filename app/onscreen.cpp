@@ -75,8 +75,6 @@ public:
         if (QGuiApplication::platformName() == u"xcb"_s && x11 && x11->connection()) {
             m_connection = x11->connection();
             m_frameExtents = atom("_NET_FRAME_EXTENTS");
-            m_moveResizeAtom = atom("_NET_MOVERESIZE_WINDOW");
-            m_moveResize = supported(m_moveResizeAtom);
             QCoreApplication::instance()->installNativeEventFilter(this);
         }
 #endif
@@ -228,7 +226,14 @@ private:
     bool askToMove(QWindow *handle, QPoint to) const
     {
 #ifdef KVARBELO_X11
-        if (!m_connection || !m_moveResize)
+        if (!m_connection)
+            return false;
+        // Asked once, the first time a window must be moved after it is shown.
+        if (!m_moveResize) {
+            m_moveResizeAtom = atom("_NET_MOVERESIZE_WINDOW");
+            m_moveResize = supported(m_moveResizeAtom);
+        }
+        if (!*m_moveResize)
             return false;
         const qreal scale = handle->devicePixelRatio();
         const QPoint origin = handle->screen()->geometry().topLeft();
@@ -301,8 +306,8 @@ private:
 #ifdef KVARBELO_X11
     xcb_connection_t *m_connection = nullptr;
     xcb_atom_t m_frameExtents = XCB_ATOM_NONE;
-    xcb_atom_t m_moveResizeAtom = XCB_ATOM_NONE;
-    bool m_moveResize = false;
+    mutable xcb_atom_t m_moveResizeAtom = XCB_ATOM_NONE;
+    mutable std::optional<bool> m_moveResize; // whether the window manager takes _NET_MOVERESIZE_WINDOW
 #endif
 };
 

@@ -128,9 +128,8 @@ void Endings::setMarking(bool on)
         saveSoon();
     updateOptions();
     // Said once the menu is gone and the focus is back where it was.
-    const QString state
-        = on ? tr("Отмечать пройденные варианты: включено") : tr("Отмечать пройденные варианты: выключено");
-    QTimer::singleShot(0, this, [this, state] { announce(m_window->focusWidget(), state); });
+    QTimer::singleShot(
+        0, this, [this, state = nameWithState(markAction)] { announce(m_window->focusWidget(), state); });
 }
 
 void Endings::updateOptions()

@@ -279,13 +279,7 @@ void TestVoice::theMenuAndTheBook()
     speech.take();
 
     QStringList book;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *window = QApplication::activeModalWidget();
-        if (!window)
-            return;
-        poll.stop();
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+    MessageAnswer look([&](QWidget *) {
         QTRY_VERIFY(!speech.said.isEmpty() && speech.said.last().startsWith(u"ru: Концовки\n"_s));
         book = speech.take();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -293,9 +287,7 @@ void TestVoice::theMenuAndTheBook()
         book << speech.take();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    poll.start();
     pressKeys(u"Ctrl+H"_s);
-    QTRY_VERIFY(!poll.isActive());
     // The key's silence, the window's title, the list with its item; the next item.
     QCOMPARE(book.size(), 5);
     QCOMPARE(book.value(0), u"stop"_s);

@@ -120,14 +120,6 @@
         <extracomment>Said of an option (to a screen reader, and under the pointer) that was chosen here before in some game.</extracomment>
         <translation>chosen before</translation>
     </message>
-    <message>
-        <source>Отмечать пройденные варианты: включено</source>
-        <translation>Mark Options Already Chosen: on</translation>
-    </message>
-    <message>
-        <source>Отмечать пройденные варианты: выключено</source>
-        <translation>Mark Options Already Chosen: off</translation>
-    </message>
 </context>
 <context>
     <name>EndingsBook</name>
