@@ -120,6 +120,11 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
+# The machine's /dev/shm is a file system of its own, which the bind of /dev leaves out: the root's
+# would be devtmpfs's bare folder, writable by root alone, where a user's sem_open() fails
+# (speech-dispatcher 0.12's generic module then crashes). The machine's own, as for /dev/pts: a
+# tmpfs of the root's own would, where /dev's mounts propagate, cover the machine's.
+mount --bind /dev/shm "$root/dev/shm"
 mount --bind "$cache/$archives" "$root/var/cache/apt/archives"
 if [[ $root == *-windows ]]; then
     mkdir -p "$root/root/.cache/kvarbelo"
