@@ -113,8 +113,19 @@ else
         kept+=$'\n'$(apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
             --no-replaces --no-enhances $protected | grep -v '^ ')
     fi
+    # apt also keeps every installed alternative of a dependency: a package the system had before
+    # depends on it so (Debian 13's apt on adduser, "base-passwd | adduser", adduser brought in
+    # for dbus).
+    alternatives=
+    for package in $(comm -23 <(echo "$left") <(sort -u <<<"$kept")); do
+        if apt-cache rdepends --installed --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+            --no-enhances "$package" | tail -n +3 | tr -d ' |' | sort -u | comm -23 - <(echo "$left") | grep -q .; then
+            alternatives+="${alternatives:+ }$package"
+            kept+=$'\n'$package
+        fi
+    done
     size=$(xargs dpkg-query -W -f='${Installed-Size}\n' <<<"$left" | awk '{ kib += $1 } END { printf "%.0f", kib / 1024 }')
-    echo "left, as apt keeps what an installed package recommends or suggests${protected:+, and the protected $(paste -sd ' ' <<<"$protected") with what it needs}" \
+    echo "left, as apt keeps what an installed package recommends or suggests${protected:+, and the protected $(paste -sd ' ' <<<"$protected") with what it needs}${alternatives:+, and $alternatives, on which a package the system had depends as an alternative}" \
         "($(wc -l <<<"$left") packages, $size MB):"
     echo "$left" | paste -sd ' ' | fold -s -w 100 | sed 's/^/  /'
     other=$(comm -23 <(echo "$left") <(sort -u <<<"$kept"))
