@@ -37,8 +37,13 @@ QString recordPath()
     return QDir(EndingsRecord::standardFolder()).filePath(QLatin1String(EndingsRecord::kFileName));
 }
 
-QJsonObject savedRecord()
+// The record as the game has saved it. Read once the game says all is saved: a test that kept
+// reading the file until it showed a change would hold it open while the game saved, which on
+// Windows puts the game's save off (a file open for reading cannot be replaced there).
+QJsonObject savedRecord(RecordKeeper &keeper)
 {
+    if (!QTest::qWaitFor([&] { return !keeper.hasUnsavedChanges(); }, 20000))
+        return {};
     QFile file(recordPath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -326,7 +331,7 @@ void TestVoice::turnedOnAndOffAndRemembered()
         QVERIFY(!game.voice().isOn());
         QCOMPARE(speech.take(), QStringList{u"stop"_s});
         QTRY_VERIFY(game.companion->endings()->record().voice() == false);
-        QTRY_COMPARE(savedRecord().value(u"voice"_s), QJsonValue(false));
+        QCOMPARE(savedRecord(game.companion->endings()->record()).value(u"voice"_s), QJsonValue(false));
     }
     {
         VoicedGame game;
@@ -336,7 +341,7 @@ void TestVoice::turnedOnAndOffAndRemembered()
         pressKeys(u"V"_s);
         QTRY_COMPARE(speech.said.size(), 3); // turned on: so it says, then the scene
         speech.take();
-        QTRY_COMPARE(savedRecord().value(u"voice"_s), QJsonValue(true));
+        QCOMPARE(savedRecord(game.companion->endings()->record()).value(u"voice"_s), QJsonValue(true));
     }
     VoicedGame game;
     QVERIFY(game.voice().isOn());
@@ -420,7 +425,7 @@ void TestVoice::aScreenReaderRunning()
     QCOMPARE(speech.take(), QStringList());
     pressKeys(u"V"_s);
     QTRY_COMPARE(speech.said, (QStringList{u"ru: Голос игры включён."_s, u"ru: "_s + pane(game), u"ru: Убежать"_s}));
-    QTRY_COMPARE(savedRecord().value(u"voice"_s), QJsonValue(true));
+    QCOMPARE(savedRecord(game.companion->endings()->record()).value(u"voice"_s), QJsonValue(true));
 }
 
 QTEST_MAIN(TestVoice)
