@@ -155,7 +155,7 @@ cross_configure() {
     fi
     configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DKVARBELO_BUNDLED_FONT="$windows_font" \
-        -DKVARBELO_QT_SOURCE="Debian's source package qt6-base $(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)" "$@"
+        -DKVARBELO_QT_SOURCE="Debian's source packages $(paste -s -d, "$qt/debian-sources.txt" | sed 's/,/, /g')" "$@"
 }
 
 # The browser edition: the story compiled by Debian's emscripten, the page's folder in

@@ -30,6 +30,9 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -63,12 +66,14 @@ QString withoutMnemonic(QString text)
     return text;
 }
 
-// Whether the desktop says a screen reader runs: AT-SPI's ScreenReaderEnabled, which Orca sets
-// as it starts. Qt's bridge reads it too, but answers QAccessible::isActive() only once its
-// reply is in, which may be after the voice has begun; this asks, and waits, once.
-bool screenReaderOnTheBus()
+// Whether the desktop says a screen reader runs. On Linux: AT-SPI's ScreenReaderEnabled, which
+// Orca sets as it starts. Qt's bridge reads it too, but answers QAccessible::isActive() only
+// once its reply is in, which may be after the voice has begun; this asks, and waits, once. On
+// Windows: the system's screen-reader flag, which Narrator and NVDA raise while they run (Qt
+// turns accessibility on only when a screen reader first asks the window something).
+bool screenReaderRunning()
 {
-#ifdef KVARBELO_ATSPI
+#if defined(KVARBELO_ATSPI)
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
@@ -78,6 +83,9 @@ bool screenReaderOnTheBus()
     const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
     return reply.type() == QDBusMessage::ReplyMessage
         && reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+#elif defined(Q_OS_WIN)
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 #else
     return false;
 #endif
@@ -144,7 +152,7 @@ void Voice::takeWhatTheRecordRemembers()
     if (!m_choice)
         m_choice = m_record.voice();
     if (!m_choice && !QAccessible::isActive())
-        m_screenReaderAtStart = screenReaderOnTheBus();
+        m_screenReaderAtStart = screenReaderRunning();
     updateAction();
     if (!isOn())
         return;

@@ -16,9 +16,12 @@
 # The build lives outside the checkout, in ${KVARBELO_CACHE:-${XDG_CACHE_HOME:-~/.cache}/kvarbelo},
 # under a key made of the Qt version, the compiler's version and a hash of the
 # configure options and the toolchain file, so that any change to them builds anew.
-# Only qtbase, and of it only what the game and its tests use: Core, Gui, Widgets,
-# Test, the Windows and offscreen platform plugins and the Windows styles (Windows 11's and
-# the earlier one, in one plugin), with the features the game has no use for turned off.
+# Of qtbase only what the game and its tests use: Core, Gui, Widgets, Test, the Windows and
+# offscreen platform plugins and the Windows styles (Windows 11's and the earlier one, in one
+# plugin), with the features the game has no use for turned off. Then, for the game's voice,
+# Qt TextToSpeech (qtspeech) with its Windows engine, SAPI, and what it is built on: Qt
+# Multimedia, without any of its players or backends, and the shader library that Multimedia's
+# build compiles its video shaders with (qtshadertools; its qsb runs from /usr).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,9 +46,9 @@ options=(
     -DQT_BUILD_TESTS=OFF
     # Debian's source leaves out the Wintab headers that tablet input needs.
     -DFEATURE_tabletevent=OFF
-    # What the game does not use, so that the build is short. Modules:
+    # What the game does not use, so that the build is short (Network stays: Qt Multimedia
+    # cannot be built without it). Modules:
     -DFEATURE_sql=OFF
-    -DFEATURE_network=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF
@@ -101,8 +104,60 @@ options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF
 )
+# The modules built on qtbase, each from its own Debian source package of the same Qt version,
+# in this order, with their options. Multimedia: no FFmpeg, GStreamer or Media Foundation
+# backend and no spatial audio (the voice needs none of them: SAPI speaks to the sound card
+# itself). TextToSpeech: SAPI only (the mock engine of its tests comes along).
+modules=(qt6-shadertools qt6-multimedia qt6-speech)
+module_options() {
+    case "$1" in
+        qt6-shadertools) ;;
+        qt6-multimedia) printf '%s\n' -DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF -DFEATURE_wmf=OFF \
+            -DFEATURE_spatialaudio=OFF -DFEATURE_spatialaudio_quick3d=OFF ;;
+        qt6-speech) printf '%s\n' -DFEATURE_flite=OFF -DFEATURE_speechd=OFF ;;
+    esac
+}
+# A source package's version as the archive has it now: the Version of one of its binary
+# packages, or the version its Source field names where that was rebuilt on its own.
+# Qt TextToSpeech 6.8.2's SAPI engine reads each voice's attributes until the list says there are
+# no more; where the list fails instead (Wine 10's stub fails every time) it asked again for ever,
+# at full speed, on the thread that speaks, which then never ended. Here a failure ends the list.
+# The change goes with the packages (qt-changes.patch), as the LGPL asks of a changed library.
+mend_qt6_speech() {
+    local file=src/plugins/tts/sapi/qtexttospeech_sapi.cpp
+    mkdir -p "$work/mended/a/${file%/*}" "$work/mended/b/${file%/*}"
+    cp "$work/qt6-speech-src/$file" "$work/mended/a/$file"
+    # In the source as Qt has it, the loop goes on to the next attribute after a failure.
+    perl -0pi -e 's/(<< "ISpDataKey::EnumValues failed";\n\s*)continue;/${1}break;/ or die "not found\n"' \
+        "$work/qt6-speech-src/$file"
+    cp "$work/qt6-speech-src/$file" "$work/mended/b/$file"
+    diff -u --label "a/$file" --label "b/$file" "$work/mended/a/$file" "$work/mended/b/$file" \
+        >"$work/qt-changes.patch" || [[ $? -eq 1 ]]
+}
+source_version() {
+    apt-cache show --no-all-versions "$1" | awk '
+        /^Version: / { version = $2 }
+        /^Source: .*\(/ { sub(/.*\(/, ""); sub(/\).*/, ""); source = $0 }
+        END { print (source != "" ? source : version) }'
+}
+declare -A module_version
+module_version[qt6-shadertools]=$(source_version qt6-shadertools-dev)
+module_version[qt6-multimedia]=$(source_version qt6-multimedia-dev)
+module_version[qt6-speech]=$(source_version qt6-speech-dev)
+for module in "${modules[@]}"; do
+    [[ ${module_version[$module]} == "${qt_version%%[-+]*}"* ]] || {
+        echo "$0: the archive's $module is ${module_version[$module]:-missing}, not of Qt $qt_version" >&2
+        exit 1
+    }
+done
+
 options_hash=$({
     printf '%s\n' "${options[@]}"
+    for module in "${modules[@]}"; do
+        echo "$module ${module_version[$module]}"
+        module_options "$module"
+    done
+    declare -f mend_qt6_speech
     cat "$toolchain"
 } | sha256sum | cut -c1-12)
 key=qt-$qt_version-mingw-gcc-$compiler_version-$options_hash
@@ -132,7 +187,6 @@ if [[ -f $prefix/.complete ]]; then
 fi
 
 work=$cache/$key.work
-rm -rf "$prefix"
 # Each step's output goes to a log in the work folder; a failing one shows its end.
 step() {
     local log=$work/$1.log
@@ -144,52 +198,97 @@ step() {
     }
 }
 
-start=$SECONDS
-# A build cut short (killed, out of memory) goes on where it stopped.
-if [[ ! -f $work/build/build.ninja ]]; then
-    rm -rf "$work"
+# The machine's binary sources, as source sources, in lists apt reads in place of its own.
+apt_options=(
+    -o Dir::Etc::sourcelist="$work/apt/kvarbelo.list"
+    -o Dir::Etc::sourceparts=-
+    -o Dir::State::Lists="$work/apt/lists"
+    -o Dir::Cache="$work/apt/cache"
+)
+source_lists() {
+    if [[ -f $work/apt/kvarbelo.list ]]; then
+        [[ -d $work/apt/parts ]] && apt_options[3]=Dir::Etc::sourceparts="$work/apt/parts"
+        return
+    fi
     mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-    # Qt keeps the toolchain file's path (its qt.toolchain.cmake loads it): a copy that outlives this checkout.
-    cp "$toolchain" "$cache/$key.toolchain.cmake"
-
-    # The machine's binary sources, as source sources, in lists apt reads in place of its own.
     for list in /etc/apt/sources.list.d/*.sources; do
         [[ -f $list ]] && sed 's/^Types:.*/Types: deb-src/' "$list" && echo
     done >"$work/apt/kvarbelo.sources"
     for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [[ -f $list ]] && sed -n 's/^deb /deb-src /p' "$list"
     done >"$work/apt/kvarbelo.list"
-    apt_options=(
-        -o Dir::Etc::sourcelist="$work/apt/kvarbelo.list"
-        -o Dir::Etc::sourceparts=-
-        -o Dir::State::Lists="$work/apt/lists"
-        -o Dir::Cache="$work/apt/cache"
-    )
     if [[ -s $work/apt/kvarbelo.sources ]]; then
         # A list in the deb822 format is read from a folder of its own.
-        mkdir "$work/apt/parts"
+        mkdir -p "$work/apt/parts"
         mv "$work/apt/kvarbelo.sources" "$work/apt/parts/"
-        apt_options[3]=Dir::Etc::sourceparts="$work/apt/parts"
     fi
-
-    echo "Fetching the source of qt6-base $qt_version" >&2
+    [[ -d $work/apt/parts ]] && apt_options[3]=Dir::Etc::sourceparts="$work/apt/parts"
     step fetch-index apt-get "${apt_options[@]}" update
-    (cd "$work" && step fetch-source apt-get "${apt_options[@]}" source --download-only "qt6-base=$qt_version")
-    # apt has checked the files against the archive's signed index; dpkg-source only
-    # warns that without Debian's keyring it cannot check the .dsc's own signature.
-    step unpack dpkg-source -x "$work"/qt6-base_*.dsc "$work/src"
+}
+# Fetches a source package into $work/NAME-src. apt checks the files against the archive's
+# signed index; dpkg-source only warns that without Debian's keyring it cannot check the
+# .dsc's own signature.
+fetch_source() {
+    local name=$1 version=$2
+    source_lists
+    echo "Fetching the source of $name $version" >&2
+    rm -rf "$work/$name-fetch" "$work/$name-src"
+    mkdir -p "$work/$name-fetch"
+    (cd "$work/$name-fetch" && step "fetch-$name" apt-get "${apt_options[@]}" source --download-only "$name=$version")
+    step "unpack-$name" dpkg-source -x "$work/$name-fetch"/*.dsc "$work/$name-src"
+    rm -rf "$work/$name-fetch"
+}
 
+start=$SECONDS
+mkdir -p "$work"
+# A build cut short (killed, out of memory) goes on where it stopped: qtbase in its build
+# folder, the modules after the last one installed.
+if [[ ! -f $work/qtbase/build.ninja ]]; then
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work"
+    # Qt keeps the toolchain file's path (its qt.toolchain.cmake loads it): a copy that outlives this checkout.
+    cp "$toolchain" "$cache/$key.toolchain.cmake"
+    fetch_source qt6-base "$qt_version"
     echo "Building Qt $qt_version for Windows into $prefix" >&2
-    step configure cmake -S "$work/src" -B "$work/build" -G Ninja \
+    step configure cmake -S "$work/qt6-base-src" -B "$work/qtbase" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$cache/$key.toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
 else
     echo "Building Qt $qt_version for Windows into $prefix, on from the last build" >&2
 fi
-step build cmake --build "$work/build" --parallel "$jobs"
-step install cmake --install "$work/build" --strip
+if [[ ! -f $work/qtbase.installed ]]; then
+    step build cmake --build "$work/qtbase" --parallel "$jobs"
+    step install cmake --install "$work/qtbase" --strip
+    touch "$work/qtbase.installed"
+fi
+
+# Each module as Qt builds one against an installed Qt: with the toolchain file that this Qt
+# installed, which knows the host's tools and the MinGW toolchain.
+for module in "${modules[@]}"; do
+    [[ -f $work/$module.installed ]] && continue
+    version=${module_version[$module]}
+    if [[ ! -f $work/$module/build.ninja ]]; then
+        fetch_source "$module" "$version"
+        if [[ $module == qt6-speech ]]; then mend_qt6_speech; fi
+        echo "Building $module $version for Windows" >&2
+        mapfile -t extra < <(module_options "$module")
+        step "configure-$module" cmake -S "$work/$module-src" -B "$work/$module" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "${extra[@]}"
+    fi
+    step "build-$module" cmake --build "$work/$module" --parallel "$jobs"
+    step "install-$module" cmake --install "$work/$module" --strip
+    touch "$work/$module.installed"
+done
 echo "Qt built in $((SECONDS - start)) s" >&2
 
 add_translations
+# What the packages carry is built from these (the packages' THIRD-PARTY.txt names them).
+{
+    echo "qt6-base $qt_version"
+    echo "qt6-multimedia ${module_version[qt6-multimedia]}"
+    echo "qt6-speech ${module_version[qt6-speech]}"
+} >"$prefix/debian-sources.txt"
+cp "$work/qt-changes.patch" "$prefix/"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "$prefix"

@@ -28,7 +28,9 @@
 #   scripts/deps.sh fuzz            the build's packages, clang and its runtime's libFuzzer, for the record's fuzzer
 #   scripts/deps.sh map             the build's needs and Graphviz, which draws the story map
 #   scripts/deps.sh windows         the Windows build: MinGW-w64 (posix threads), Ninja, apt's source
-#                                   unpacker and Perl for building Qt, the host's Qt tools, NSIS, the font
+#                                   unpacker and Perl for building Qt, the host's Qt tools (qsb among
+#                                   them, which compiles Qt Multimedia's shaders), Eigen's headers
+#                                   (Debian's Qt Multimedia builds with them), NSIS, the font
 #   scripts/deps.sh windows-test    the above, Wine, Graphviz, and for the installed game Xvfb, a window
 #                                   manager, xdotool, ImageMagick (the screenshot), icoutils (its resources)
 #                                   and the locales' sources, for a Russian and an English user under Wine
@@ -55,7 +57,7 @@ package=("${build[@]}" dpkg-dev file)
 check_package=("${package[@]}" lintian desktop-file-utils appstream)
 bench=("${build[@]}" hyperfine valgrind time xvfb "${x11_damage[@]}")
 windows=(make cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools qt6-l10n-tools g++-mingw-w64-x86-64-posix nsis fonts-terminus
-    qt6-translations-l10n)
+    qt6-translations-l10n qt6-shadertools-dev libeigen3-dev)
 windows_test=("${windows[@]}" wine wine64 fonts-dejavu-core graphviz xvfb xauth openbox xdotool imagemagick icoutils
     locales)
 web=(emscripten node-acorn cmake make python3 fonts-terminus woff2)

@@ -8,7 +8,7 @@
 # starts the installed game with Windows' own platform under Xvfb, finds its window by the
 # title in that language, answers the first question, keeps a screenshot and compares its
 # passage with the Linux one of the same edition, closes the window (the program must end
-# with status 0), starts it again and types Ctrl+Q in the question the endings book asks (it
+# with status 0, its voice having found what Wine's speech offers), starts it again and types Ctrl+Q in the question the endings book asks (it
 # must end so too), uninstalls silently and checks that nothing is left.
 #   scripts/windows-smoke.sh <kvarbelo-...-win64-setup.exe> [screenshot.png]
 # The screenshot is the Russian one; the English one is kept beside it as ...-en.png.
@@ -99,8 +99,9 @@ play() {
     local drive=$WINEPREFIX/drive_c
     local home=$drive/Program\ Files/Kvarbelo
     local menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/$title
-    local expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
-        styles/qmodernwindowsstyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
+    local expected=(kvarbelo.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll Qt6Multimedia.dll
+        Qt6TextToSpeech.dll platforms/qwindows.dll styles/qmodernwindowsstyle.dll texttospeech/qtexttospeech_sapi.dll
+        libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe)
     for file in "${expected[@]}"; do
         [[ -f $home/$file ]] || fail "not installed: $home/$file"
     done
@@ -120,7 +121,8 @@ play() {
     echo "   installed: $(cd "$home" && find . -type f | wc -l) files, $(du -sh "$home" | cut -f1), Start-menu entry \"$title\", uninstaller"
 
     local log=$work/game-$locale.log window game
-    wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
+    # What the game asks of Windows' speech (SAPI) is in the log.
+    WINEDEBUG=-all,trace+sapi,fixme+sapi wine "C:\\Program Files\\Kvarbelo\\kvarbelo.exe" >"$log" 2>&1 &
     game=$!
     window=$(find_window "^$title\$" "$game")
     [[ -n $window ]] || { cat "$log" >&2; fail "no window named $title"; }
@@ -146,6 +148,17 @@ play() {
     xdotool windowactivate --sync "$window" key alt+F4
     ends_with_0 "$game" "$log" "its window was closed"
     echo "   closed; the game ended with status 0"
+    # The game's voice, on for want of a screen reader, went to Windows' speech for the opening
+    # passage and the focused option. Wine 10 as Debian builds it has a voice, "Wine Default
+    # Voice", without an engine behind it (no espeak-ng): Wine takes each text and says nothing.
+    # It answers the voice's attributes with a stub that always fails, on which Qt TextToSpeech
+    # asked again for ever until scripts/build-qt-windows.sh mended it: a few asks, not thousands.
+    local speaks asks
+    speaks=$(grep -c 'trace:sapi:spvoice_Speak ' "$log") || true
+    asks=$(grep -c 'fixme:sapi:data_key_EnumValues' "$log") || true
+    ((speaks >= 2)) || { grep sapi "$log" | tail -n 20 >&2; fail "the game's voice asked Windows' speech to speak $speaks times, not for the passage and the option"; }
+    ((asks < 100)) || fail "Qt TextToSpeech asked Wine for a voice's attributes $asks times"
+    echo "   the game's voice: $speaks asks to Windows' speech to speak (Wine's has no engine: nothing heard)"
 
     # Ctrl+Q from a dialog's own question, two event loops deep: the book (Ctrl+H) lists the
     # ending just reached, Tab goes to its button that forgets them, and Space asks first.

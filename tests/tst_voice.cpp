@@ -27,6 +27,9 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QtTest>
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -396,7 +399,8 @@ void TestVoice::noVoiceForTheLanguage()
 
 // Under a screen reader the voice is off until the player turns it on, and then speaks; without
 // one it is on from the start. tst_voice_atspi runs this with Qt's bridge on, and
-// tst_voice_screen_reader on a desktop bus that says a screen reader runs, as Orca has it say.
+// tst_voice_screen_reader on a desktop bus that says a screen reader runs, as Orca has it say,
+// and on Windows with the system's screen-reader flag up.
 void TestVoice::aScreenReaderRunning()
 {
     if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
@@ -410,6 +414,12 @@ void TestVoice::aScreenReaderRunning()
         const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
         QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
     }
+#endif
+#ifdef Q_OS_WIN
+    // As Narrator and NVDA have it while they run; for the whole session, so down again after.
+    const auto lowered = qScopeGuard([] { SystemParametersInfoW(SPI_SETSCREENREADER, FALSE, nullptr, 0); });
+    if (onTheBus)
+        QVERIFY(SystemParametersInfoW(SPI_SETSCREENREADER, TRUE, nullptr, 0));
 #endif
     const bool listening = QAccessible::isActive() || onTheBus;
     SpeechRecorder speech;
