@@ -15,13 +15,15 @@
 #
 # The build lives outside the checkout, in ${KVARBELO_CACHE:-${XDG_CACHE_HOME:-~/.cache}/kvarbelo},
 # under a key made of the Qt version, the compiler's version and a hash of the
-# configure options and the toolchain file, so that any change to them builds anew.
-# Of qtbase only what the game and its tests use: Core, Gui, Widgets, Test, the Windows and
-# offscreen platform plugins and the Windows styles (Windows 11's and the earlier one, in one
-# plugin), with the features the game has no use for turned off. Then, for the game's voice,
-# Qt TextToSpeech (qtspeech) with its Windows engine, SAPI, and what it is built on: Qt
-# Multimedia, without any of its players or backends, and the shader library that Multimedia's
-# build compiles its video shaders with (qtshadertools; its qsb runs from /usr).
+# configure options, the modules' versions and options, the mend below and the toolchain
+# file, so that any change to them builds anew.
+# Of qtbase only what the game and its tests use: Core, Gui, Widgets, Test, Network (for Qt
+# Multimedia), the Windows and offscreen platform plugins and the Windows styles (Windows 11's
+# and the earlier one, in one plugin), with the features the game has no use for turned off.
+# Then, for the game's voice, Qt TextToSpeech (qtspeech) with its Windows engine, SAPI, and what
+# it is built on: Qt Multimedia, without any of its players or backends, and the shader library
+# that Multimedia's build compiles its video shaders with (qtshadertools; its qsb runs from
+# /usr).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -117,8 +119,6 @@ module_options() {
         qt6-speech) printf '%s\n' -DFEATURE_flite=OFF -DFEATURE_speechd=OFF ;;
     esac
 }
-# A source package's version as the archive has it now: the Version of one of its binary
-# packages, or the version its Source field names where that was rebuilt on its own.
 # Qt TextToSpeech 6.8.2's SAPI engine reads each voice's attributes until the list says there are
 # no more; where the list fails instead (Wine 10's stub fails every time) it asked again for ever,
 # at full speed, on the thread that speaks, which then never ended. Here a failure ends the list.
@@ -134,6 +134,8 @@ mend_qt6_speech() {
     diff -u --label "a/$file" --label "b/$file" "$work/mended/a/$file" "$work/mended/b/$file" \
         >"$work/qt-changes.patch" || [[ $? -eq 1 ]]
 }
+# A source package's version as the archive has it now: the Version of one of its binary
+# packages, or the version its Source field names where that was rebuilt on its own.
 source_version() {
     apt-cache show --no-all-versions "$1" | awk '
         /^Version: / { version = $2 }
