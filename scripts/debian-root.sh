@@ -8,7 +8,7 @@
 # and its configuration are left alone.
 #   scripts/debian-root.sh [SUITE [WHAT]]   SUITE: trixie (Debian 13) unless named; bookworm is Debian 12
 # WHAT:
-#   (none)        the suite, the .deb and its check
+#   (none)        the suite and the .deb as a user, then the .deb's check
 #   COMMAND       a line for bash, run in the copy of the tree as root in place of the suite
 #                 (scripts/first-run.sh: what a new player's first run costs and how it is taken back)
 #   windows-qt    Qt for Windows built from SUITE's own Qt source with its MinGW-w64
@@ -141,14 +141,22 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
 # shellcheck disable=SC2016 # expanded in the root
 case "$what" in
-    '') commands='./kvarbelo.sh test && scripts/check-package.sh "$(./kvarbelo.sh package)"' ;;
+    # The suite and the .deb as a player builds them, as a user: root installs what they need
+    # first (the user has no sudo); the .deb's check installs it, as root. Run as root, the suite
+    # missed what only a user meets (a /dev/shm that only root could write).
+    '') commands='scripts/deps.sh test && scripts/deps.sh package && useradd --create-home player &&
+            chown -R player: /kvarbelo && as_player() { runuser -u player -- env HOME=/home/player "$@"; } &&
+            as_player ./kvarbelo.sh test && deb=$(as_player ./kvarbelo.sh package) &&
+            scripts/check-package.sh "$deb"' ;;
     windows-qt) commands='scripts/deps.sh windows && scripts/build-qt-windows.sh' ;;
     windows-test) commands='./kvarbelo.sh windows-test' ;;
     windows) commands='./kvarbelo.sh windows' ;;
     windows-reproducible) commands='scripts/reproducible.sh windows >/dev/null' ;;
     *) commands=$what ;;
 esac
-echo "== in Debian $(cat "$root/etc/debian_version") ($suite): $commands" >&2
+# Said on one line.
+said=$(printf '%s' "$commands" | tr -s ' \n' '  ')
+echo "== in Debian $(cat "$root/etc/debian_version") ($suite): $said" >&2
 # A fresh login's environment: no language set (the C locale), root's home.
 in_root() {
     chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
@@ -166,4 +174,4 @@ if [[ $what == windows ]]; then
 else
     in_root
 fi
-echo "debian-root: $commands: done on Debian $suite" >&2
+echo "debian-root: $said: done on Debian $suite" >&2
