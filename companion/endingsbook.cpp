@@ -120,11 +120,18 @@ void EndingsBook::fill()
     m_summary->setText(summary(m_record));
     m_notKept->setText(tr("Найденные концовки не сохраняются: не удалось записать %1").arg(m_record.path()));
     m_notKept->setVisible(m_record.cannotSave());
-    const int current = m_list->currentRow();
-    m_list->clear();
-    for (int i = 0; i < int(kEndings.size()); ++i)
-        m_list->addItem(line(i, m_record));
-    m_list->setCurrentRow(current);
+    // The lines are set in place: a list made anew would move the focus to a new item, which a
+    // screen reader says at once, cutting off what it was saying of the book as it opened (the
+    // record's refresh comes in some time after that).
+    for (int i = 0; i < int(kEndings.size()); ++i) {
+        const QString text = line(i, m_record);
+        if (QListWidgetItem *item = m_list->item(i)) {
+            if (item->text() != text)
+                item->setText(text);
+        } else {
+            m_list->addItem(text);
+        }
+    }
     m_forget->setEnabled(found > 0 || !m_record.pressedOptions().isEmpty());
 }
 

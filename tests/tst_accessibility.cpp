@@ -691,11 +691,22 @@ void TestAccessibility::listsSayTheirCurrentItem()
     CompanionGame game;
     Told told;
     QStringList bookSaid;
+    RecordKeeper &record = game.companion->endings()->record();
     MessageAnswer book([&](QWidget *window) {
         auto *list = window->findChild<QListWidget *>();
         QTRY_VERIFY(!told.items.isEmpty() && told.items.last().kind == u"focus"_s
             && told.items.last().text == list->currentItem()->text());
         bookSaid << told.items.last().text;
+        // A save coming back while the book is open (Ctrl+L's language, just before Ctrl+H,
+        // saved on a slow machine) shows the book anew: the focus stays where it is, unsaid
+        // again, which would cut off what the screen reader is saying of the book.
+        const qsizetype toldBefore = told.items.size();
+        record.setVoice(!record.voice().value_or(true));
+        record.save();
+        QTRY_VERIFY(!record.hasUnsavedChanges());
+        QTest::qWait(20);
+        for (qsizetype i = toldBefore; i < told.items.size(); ++i)
+            QVERIFY2(told.items.at(i).kind != u"focus"_s, qPrintable(told.items.at(i).text));
         window->close();
     });
     pressKeys(u"Ctrl+H"_s);
