@@ -775,13 +775,7 @@ void TestAccessibility::theMenuSaysItsEntriesAndStates()
     QStringList names;
     QString active;
     QString firstEntry;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->activeAction())
-            return;
-        poll.stop();
+    const auto read = [&](QMenu *menu) {
         active = menu->activeAction()->text();
         // (The continuation's entry is enabled once the record is read, which may come while
         // the menu is open.)
@@ -801,13 +795,13 @@ void TestAccessibility::theMenuSaysItsEntriesAndStates()
                 names << entry->text(QAccessible::Name);
         }
         menu->close();
-    });
+    };
     for (const bool on : {false, true}) {
         game.companion->endings()->markAction->setChecked(on);
         names.clear();
-        poll.start();
+        const MenuAnswer answer(read, true);
         pressKeys(u"Shift+F10"_s);
-        QTRY_VERIFY(!poll.isActive());
+        QTRY_VERIFY(answer.answered());
         QCOMPARE(active, firstEntry); // the first entry that can be chosen
         QVERIFY2(names.contains(
                      on ? u"Отмечать пройденные варианты: включено"_s : u"Отмечать пройденные варианты: выключено"_s),
@@ -858,13 +852,7 @@ void TestAccessibility::theMenuIsReadEachTimeItOpens()
         QStringList names;
         QStringList invalid;
         QString toldOutside;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *popup = QApplication::activePopupWidget();
-            if (!popup)
-                return;
-            poll.stop();
+        const MenuAnswer answer([&](QMenu *popup) {
             QAccessibleInterface *menu = accessible(popup);
             for (int i = 0; menu && i < menu->childCount(); ++i) {
                 QAccessibleInterface *item = menu->child(i);
@@ -879,13 +867,12 @@ void TestAccessibility::theMenuIsReadEachTimeItOpens()
                     {u"org.freedesktop.DBus.Properties.Get"_s, u"org.a11y.atspi.Accessible"_s, u"Name"_s});
             popup->close();
         });
-        poll.start();
         if (inPane)
             game.form->Memo1->setFocus();
         else
             inReadingOrder(game).first()->setFocus();
         pressKeys(u"Shift+F10"_s);
-        QTRY_VERIFY(!poll.isActive());
+        QTRY_VERIFY(answer.answered());
         QVERIFY2(invalid.isEmpty(), qPrintable(u"items not of this menu: "_s + invalid.join(u", "_s)));
         QCOMPARE(names.value(names.size() - 1), u"Выход"_s);
         if (onTheAccessibilityBus())

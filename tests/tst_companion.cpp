@@ -31,13 +31,7 @@ QStringList menuEntries(const std::function<void()> &open)
 {
     QStringList entries;
     QWidget *active = QApplication::activeWindow();
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
+    const MenuAnswer read([&](QMenu *menu) {
         for (const QAction *action : menu->actions()) {
             if (action->isSeparator()) {
                 if (!entries.isEmpty() && entries.last() != u"-")
@@ -50,11 +44,10 @@ QStringList menuEntries(const std::function<void()> &open)
         }
         menu->close();
     });
-    poll.start();
     open();
     // A menu runs its own loop inside open(); with none open, give one a moment to appear.
-    if (poll.isActive())
-        (void)QTest::qWaitFor([&] { return !poll.isActive(); }, 200);
+    if (!read.answered())
+        (void)QTest::qWaitFor([&] { return read.answered(); }, 200);
     // The offscreen platform gives the focus back to the window only when asked.
     if (active) {
         active->activateWindow();

@@ -264,13 +264,7 @@ void TestVoice::theMenuAndTheBook()
     speech.take();
 
     QStringList entries;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
+    const MenuAnswer read([&](QMenu *menu) {
         // Down to the voice's own entry, each entry on the way read once it is lit.
         for (int i = 0; i < 20 && menu->activeAction() != game.voice().voiceAction; ++i) {
             QTest::keyClick(menu, Qt::Key_Down);
@@ -279,7 +273,6 @@ void TestVoice::theMenuAndTheBook()
         }
         menu->close();
     });
-    poll.start();
     pressKeys(u"Shift+F10"_s);
     QVERIFY2(!entries.isEmpty() && entries.last() == u"ru: Голос игры, включено"_s, qPrintable(entries.join(u'\n')));
     QVERIFY2(

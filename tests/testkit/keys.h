@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -81,6 +82,30 @@ public:
         });
         m_poll.start();
     }
+
+private:
+    QTimer m_poll;
+};
+
+// While it lives, runs answer() once a menu pops up; with `lit`, once the keys have lit one of
+// its entries (a menu from the keyboard opens on its first). answered(): it has run.
+class MenuAnswer
+{
+public:
+    explicit MenuAnswer(std::function<void(QMenu *)> answer, bool lit = false)
+    {
+        m_poll.setInterval(0);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, lit, answer = std::move(answer)] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || (lit && !menu->activeAction()))
+                return;
+            m_poll.stop();
+            answer(menu);
+        });
+        m_poll.start();
+    }
+
+    bool answered() const { return !m_poll.isActive(); }
 
 private:
     QTimer m_poll;
